@@ -1,0 +1,85 @@
+// DOS file services of the PC: every exchange file lives in the working directory and is
+// named without regard to case. Lines are written with CR LF; readers take CR LF or LF,
+// stop at Ctrl-Z and hand back whole lines without their line end.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// The entry of the working directory that holds `name`: the exact name first, else the one
+// entry that matches it without regard to case. Empty when there is none.
+std::optional<std::string> resolve(std::string_view name);
+
+bool exists(std::string_view name);
+// Deletes the file found by resolve(); false when there was none or it could not be deleted.
+bool remove_file(std::string_view name);
+// Renames `from` over `to` (the entry resolve(to) gives, else `to` itself), atomically.
+bool rename_over(std::string_view from, std::string_view to);
+
+// A source of lines: a file of the working directory or the console's standard input.
+// `name()` is what error reports print ("ADJUST.AUX", "standard input"); `line_no()` is the
+// number of the line last handed out (0 before the first).
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // The next line without its line end, or nothing at the end of the data.
+    virtual std::optional<std::string> next() = 0;
+    virtual const std::string& name() const = 0;
+    virtual long line_no() const = 0;
+};
+
+// A text file read whole when it is opened.
+class InFile final : public LineSource {
+public:
+    // Opens the file that resolve(name) finds; nothing when it cannot be opened.
+    static std::unique_ptr<InFile> open(std::string_view name);
+    // Reads lines from a text held in memory (tests, fuzz targets); `name` is for messages.
+    static std::unique_ptr<InFile> from_text(std::string_view name, std::string text);
+
+    std::optional<std::string> next() override;
+    const std::string& name() const override { return name_; }
+    long line_no() const override { return line_; }
+    // Back to the first line (a file written and read back in one run).
+    void rewind() { pos_ = 0, line_ = 0; }
+    bool at_end() const;
+
+private:
+    InFile(std::string name, std::string text);
+    std::string name_;
+    std::string text_;  // the contents up to the first Ctrl-Z
+    size_t pos_ = 0;
+    long line_ = 0;
+};
+
+// A text file being written. Every write is checked; a failed write or close is reported by
+// ok() and close() so the caller can stop.
+class OutFile {
+public:
+    // Creates a new file named `name` (upper case as given); fails when any case variant exists.
+    static std::unique_ptr<OutFile> create_new(std::string_view name);
+    // Creates the file or rewrites the entry that resolve(name) finds.
+    static std::unique_ptr<OutFile> replace(std::string_view name);
+    ~OutFile();
+
+    // Writes `text` and CR LF.
+    void line(std::string_view text);
+    // Writes bytes as they are.
+    void raw(std::string_view bytes);
+    bool ok() const { return ok_; }
+    // Flushes and closes; false when anything failed since the file was opened.
+    bool close();
+    const std::string& name() const { return name_; }
+
+private:
+    OutFile(std::string name, std::FILE* f) : name_(std::move(name)), f_(f) {}
+    std::string name_;
+    std::FILE* f_;
+    bool ok_ = true;
+};
+
+}  // namespace pc
