@@ -1,0 +1,33 @@
+// The layout of a graphic program's screen and the rules that tie a drawing to it: the line
+// spacing of the default font, the drawing area with its options room and status strip, the
+// user window fitted to a drawing extent, and the screen mapping.
+#pragma once
+
+namespace frame {
+
+// hblank, hblank2, hline and hline2 from hlett and RESOL.
+void setspacing();
+
+// Lays out the drawing area at most xs pixels wide, leaving xa pixels at the left, xb at the
+// right, ya above and yb below; re-derives screenaspect from the pixels.
+void setscreen(int xs, int xa, int xb, int ya, int yb);
+
+// The user window for a drawing extent: data taller than the window's proportion widen it
+// equally on both sides (ymax stays), otherwise ymax follows from the width.
+struct Window {
+    double xmin, ymin, xmax, ymax;
+};
+Window fitwindow(double xmin, double ymin, double xmax, double ymax);
+
+// dx and dy of the current user window and drawing area.
+void setscale();
+
+// The screen mapping: the drawing-area column and row of a point, whole pixels held in a
+// double so that a point far outside never overflows (the graphics clip it in double).
+double mapx(double x);
+double mapy(double y);
+
+// A mapped coordinate as an int, held within +-2^30 (far beyond any screen).
+int topixel(double v);
+
+}  // namespace frame
