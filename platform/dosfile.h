@@ -1,6 +1,7 @@
 // DOS file services of the PC: every exchange file lives in the working directory and is
 // named without regard to case. Lines are written with CR LF; readers take CR LF or LF,
-// stop at Ctrl-Z and hand back whole lines without their line end.
+// stop at Ctrl-Z and hand back whole lines without their line end. Only plain names (no '/')
+// are accepted.
 #pragma once
 
 #include <cstdio>
@@ -25,7 +26,7 @@ bool rename_over(std::string_view from, std::string_view to);
 // `name()` is what error reports print ("ADJUST.AUX", "standard input"); `line_no()` is the
 // number of the line last handed out (0 before the first).
 class LineSource {
-public:
+  public:
     virtual ~LineSource() = default;
     // The next line without its line end, or nothing at the end of the data.
     virtual std::optional<std::string> next() = 0;
@@ -35,7 +36,7 @@ public:
 
 // A text file read whole when it is opened.
 class InFile final : public LineSource {
-public:
+  public:
     // Opens the file that resolve(name) finds; nothing when it cannot be opened.
     static std::unique_ptr<InFile> open(std::string_view name);
     // Reads lines from a text held in memory (tests, fuzz targets); `name` is for messages.
@@ -48,7 +49,7 @@ public:
     void rewind() { pos_ = 0, line_ = 0; }
     bool at_end() const;
 
-private:
+  private:
     InFile(std::string name, std::string text);
     std::string name_;
     std::string text_;  // the contents up to the first Ctrl-Z
@@ -59,7 +60,7 @@ private:
 // A text file being written. Every write is checked; a failed write or close is reported by
 // ok() and close() so the caller can stop.
 class OutFile {
-public:
+  public:
     // Creates a new file named `name` (upper case as given); fails when any case variant exists.
     static std::unique_ptr<OutFile> create_new(std::string_view name);
     // Creates the file or rewrites the entry that resolve(name) finds.
@@ -71,15 +72,19 @@ public:
     // Writes bytes as they are.
     void raw(std::string_view bytes);
     bool ok() const { return ok_; }
-    // Flushes and closes; false when anything failed since the file was opened.
+    // Flushes and closes; false when anything failed since the file was opened. A file made
+    // by create_new() whose writing failed is removed, so no half-written output is left.
     bool close();
     const std::string& name() const { return name_; }
 
-private:
-    OutFile(std::string name, std::FILE* f) : name_(std::move(name)), f_(f) {}
+  private:
+    OutFile(std::string name, std::string path, std::FILE* f)
+        : name_(std::move(name)), path_(std::move(path)), f_(f) {}
     std::string name_;
+    std::string path_;  // the directory entry written
     std::FILE* f_;
     bool ok_ = true;
+    bool created_ = false;  // made by create_new: removed again when its writing fails
 };
 
 }  // namespace pc

@@ -1,0 +1,186 @@
+#include "platform/dosfile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test runs in a working directory of its own.
+class DosFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = ::testing::TempDir() + "dosfileXXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    static void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string get(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::vector<std::string> entries() {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(".")) v.push_back(e.path().filename());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    fs::path dir_, old_;
+};
+
+TEST_F(DosFile, WrittenUpperCaseIsFoundByAnyCase) {
+    auto out = pc::OutFile::create_new("CRTEZ.AUX");
+    ASSERT_TRUE(out);
+    out->line(" 0.00");
+    ASSERT_TRUE(out->close());
+    EXPECT_EQ(get("CRTEZ.AUX"), " 0.00\r\n");
+    EXPECT_EQ(pc::resolve("crtez.AUX"), "CRTEZ.AUX");
+    EXPECT_TRUE(pc::exists("Crtez.aux"));
+    auto in = pc::InFile::open("crtez.AUX");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->name(), "crtez.AUX");
+    EXPECT_EQ(in->next(), " 0.00");
+    EXPECT_EQ(in->line_no(), 1);
+    EXPECT_TRUE(in->at_end());
+    EXPECT_FALSE(in->next());
+    in->rewind();
+    EXPECT_EQ(in->next(), " 0.00");
+}
+
+TEST_F(DosFile, ResolvePrefersTheExactNameThenTheFirstInByteOrder) {
+    put("point.aux", "a");
+    put("Point.AUX", "b");
+    EXPECT_EQ(pc::resolve("point.aux"), "point.aux");
+    EXPECT_EQ(pc::resolve("POINT.AUX"), "Point.AUX");  // 'P' sorts before 'p'
+    EXPECT_FALSE(pc::resolve("POINT.AU"));
+    EXPECT_FALSE(pc::resolve("MISSING.AUX"));
+}
+
+TEST_F(DosFile, NamesWithADirectoryPartAreRefused) {
+    fs::create_directory("sub");
+    put("sub/A.AUX", "x");
+    EXPECT_FALSE(pc::resolve("sub/A.AUX"));
+    EXPECT_FALSE(pc::InFile::open("sub/A.AUX"));
+    EXPECT_FALSE(pc::OutFile::create_new("sub/B.AUX"));
+    EXPECT_FALSE(pc::OutFile::replace("../B.AUX"));
+    EXPECT_FALSE(pc::resolve(""));
+    EXPECT_FALSE(pc::InFile::open("sub"));  // a directory is no file
+}
+
+TEST_F(DosFile, CreateNewFailsWhileAnyCaseVariantExists) {
+    put("CRTEZ.AUX", "old\r\n");
+    EXPECT_FALSE(pc::OutFile::create_new("Crtez.aux"));
+    EXPECT_FALSE(pc::OutFile::create_new("CRTEZ.AUX"));
+    EXPECT_EQ(get("CRTEZ.AUX"), "old\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"CRTEZ.AUX"});
+}
+
+TEST_F(DosFile, ReplaceKeepsTheExistingEntrysName) {
+    put("point.aux", "0.1\r\n0.2\r\n0.3\r\n");
+    auto out = pc::OutFile::replace("POINT.AUX");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->name(), "POINT.AUX");
+    out->line("  0.5000E+00");
+    ASSERT_TRUE(out->close());
+    EXPECT_EQ(entries(), std::vector<std::string>{"point.aux"});
+    EXPECT_EQ(get("point.aux"), "  0.5000E+00\r\n");
+
+    auto fresh = pc::OutFile::replace("IZVOZ.AUX");
+    ASSERT_TRUE(fresh);
+    fresh->raw("12");
+    ASSERT_TRUE(fresh->close());
+    EXPECT_EQ(get("IZVOZ.AUX"), "12");
+}
+
+TEST_F(DosFile, RemoveAndRenameFollowTheCaseBlindName) {
+    put("adjust.aux", "old");
+    put("ADJUST.TMP", "new");
+    EXPECT_TRUE(pc::rename_over("adjust.tmp", "ADJUST.AUX"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"adjust.aux"});
+    EXPECT_EQ(get("adjust.aux"), "new");
+    EXPECT_FALSE(pc::rename_over("NONE.TMP", "ADJUST.AUX"));
+    EXPECT_TRUE(pc::remove_file("Adjust.Aux"));
+    EXPECT_FALSE(pc::remove_file("ADJUST.AUX"));
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST(DosFileLines, LineEndsCtrlZAndLastLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"CR LF", "a b\r\n\r\nc\r\n", {"a b", "", "c"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"no final line end", "a\r\nlast", {"a", "last"}},
+        {"lone CR at the end", "a\r\nb\r", {"a", "b"}},
+        {"CR CR LF", "a\r\r\nb", {"a", "b"}},
+        {"CR inside a line", "1.0\r2.0\r\n", {"1.0 2.0"}},
+        {"Ctrl-Z ends the data", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
+        {"Ctrl-Z first",
+         "\x1a"
+         "a\r\n",
+         {}},
+        {"empty", "", {}},
+        {"one empty line", "\r\n", {""}},
+    };
+    for (const Case& c : cases) {
+        auto in = pc::InFile::from_text("T.AUX", c.text);
+        std::vector<std::string> got;
+        while (auto l = in->next()) got.push_back(*l);
+        EXPECT_EQ(got, c.lines) << c.what;
+        EXPECT_EQ(in->line_no(), static_cast<long>(c.lines.size())) << c.what;
+    }
+}
+
+TEST_F(DosFile, FailedWriteIsReportedAtClose) {
+    // An existing entry that leads to a full device: replace() opens it, the writes fail.
+    fs::create_symlink("/dev/full", "FULL.AUX");
+    auto out = pc::OutFile::replace("full.aux");
+    ASSERT_TRUE(out);
+    out->line(std::string(100, 'x'));
+    EXPECT_FALSE(out->close());
+    EXPECT_FALSE(out->ok());
+}
+
+TEST_F(DosFile, FailedCreateNewLeavesNoPartialFile) {
+    // A file size limit makes the write fail part way.
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto out = pc::OutFile::create_new("CRTEZB.AUX");
+    bool opened = out != nullptr;
+    bool closed = true;
+    if (opened) {
+        for (int i = 0; i < 1000; ++i) out->line("  0.00  0.00  1.00  1.00 1");
+        closed = out->close();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, old_handler);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(pc::exists("CRTEZB.AUX"));
+}
+
+}  // namespace
