@@ -1,0 +1,22 @@
+// Bitmap fonts of the PC in code page 437: 8 x 8 (graphics text and CGA text), 8 x 14 (EGA and
+// Hercules text) and 8 x 16 (VGA and MCGA text). The glyphs are generated at build time from
+// the installed console fonts.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+struct Font {
+    int height;           // rows per glyph; every glyph is 8 dots wide
+    const uint8_t* rows;  // 256 glyphs of `height` bytes, top row first, bit 7 leftmost
+    const uint8_t* glyph(uint8_t ch) const { return rows + ch * height; }
+};
+
+const Font& font_8x8();
+const Font& font_8x14();
+const Font& font_8x16();
+// The text-mode font whose glyphs are `height` rows high (8, 14 or 16).
+const Font& font_for_height(int height);
+
+}  // namespace pc

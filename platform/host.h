@@ -1,0 +1,69 @@
+// What a host is to the PC: it shows the screen and hands over input. The PC's state lives in
+// the machine (machine.h); a host only renders and delivers events.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/adapter.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace pc {
+
+// The screen as it is shown: in graphics mode the framebuffer, in text mode the cells drawn
+// in the adapter's font (blinking cells in their visible phase), never the text cursor.
+struct Shown {
+    const Framebuffer* fb;
+    bool graphics;
+    // Text mode: the cursor cell (from 1) when the cursor is on, else 0, and its cell size.
+    int cursor_col, cursor_row;
+    int cell_w, cell_h;
+    bool blinking;  // text mode with blinking cells on the screen
+};
+
+struct KeyEvent {
+    Key key;
+};
+struct MouseMove {
+    bool relative;  // dx, dy from the driver's position, else an absolute position
+    int x, y;       // framebuffer pixels
+};
+struct MouseButton {
+    int button;  // 0 left, 1 right
+    bool down;
+};
+struct SnapshotMark {
+    std::string name;
+};
+using Event = std::variant<KeyEvent, MouseMove, MouseButton, SnapshotMark>;
+
+// What the program is waiting for when it asks the host for input.
+enum class Want {
+    key,         // a key, as long as it takes (events before it are taken as they come)
+    key_poll,    // whether a key is waiting
+    mouse_poll,  // the mouse driver's state
+};
+
+class Host {
+  public:
+    virtual ~Host() = default;
+    // Shows the screen (called whenever the program waits and the screen changed).
+    virtual void present(const Shown& s) = 0;
+    // The next event, waiting at most timeout_ms (-1: as long as it takes) or nothing. The
+    // headless host hands out script entries by `want` (a mouse entry to the mouse poll, a
+    // key to the key wait) and ends the program when a wait finds the script exhausted; `why`
+    // names the wait in that message.
+    virtual std::optional<Event> next_event(Want want, int timeout_ms, const char* why) = 0;
+};
+
+// The host BASINKIT_DISPLAY chooses (default: the window where a display can be opened, else
+// headless). Null when none can be opened; `error` then says why.
+std::unique_ptr<Host> open_host(const Adapter& a, std::string& error);
+// The hosts themselves (platform/host/).
+std::unique_ptr<Host> open_window_host(const Adapter& a, std::string& error);
+std::unique_ptr<Host> open_headless_host(const Adapter& a, std::string& error);
+
+}  // namespace pc

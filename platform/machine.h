@@ -1,0 +1,86 @@
+// The PC itself, one per process: the adapter, the text screen, the graphics framebuffer, the
+// key queue, the mouse driver and the host that shows it all. The library faces (graph.h,
+// textcon.h, keyboard.h, mouse.h, video.h, clock.h, snapshot.h) are thin layers over it.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/adapter.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/textcells.h"
+
+namespace pc {
+
+class Machine {
+  public:
+    static Machine& get();
+
+    const Adapter& adapter() const { return *adapter_; }
+    TextCells& cells() { return cells_; }
+    void cells_changed() { text_changed_ = true; }
+
+    // Enters a graphics mode of `width` x `height` in `colours`; false when no host can show
+    // it (error() says why). The framebuffer is cleared and the drawing state reset.
+    bool enter_graphics(int width, int height, int colours, int xasp, int yasp);
+    // Back to text mode: the text screen is blanked, as a mode change does.
+    void enter_text();
+    bool graphics_on() const { return graphics_on_; }
+    Graphics& graphics() { return *gfx_; }
+    const Framebuffer& framebuffer() const { return fb_; }
+    const std::string& error() const { return error_; }
+    // Closes the host (the console programs' return to their start mode).
+    void close_host();
+
+    // Input. Each wait presents the screen first.
+    Key read_key();
+    bool key_waiting();
+    uint8_t shift_state() const { return shift_; }
+
+    struct MouseDriver {
+        bool present = false;
+        bool visible = false;
+        int x = 0, y = 0;
+        int buttons = 0;
+        int presses[2] = {0, 0}, releases[2] = {0, 0};
+        int press_x[2] = {0, 0}, press_y[2] = {0, 0};
+        int release_x[2] = {0, 0}, release_y[2] = {0, 0};
+    };
+    MouseDriver& mouse() { return mouse_; }
+    void poll_mouse();              // takes pending mouse input into the driver
+    void warp_mouse(int x, int y);  // the driver's position set by the program
+
+    void delay(int ms);
+    // The screen as shown, rendered (text mode drawn in the adapter's font).
+    const Framebuffer& shown();
+    bool snapshot(const std::string& name);
+
+  private:
+    Machine();
+    Host* host(const char* why);  // opened on first use; null when none can be opened
+    void present();
+    void take(const Event& e);
+    void no_display(const char* why);  // input asked of a PC without a screen: ends the run
+
+    const Adapter* adapter_;
+    TextCells cells_;
+    Framebuffer fb_;       // graphics mode
+    Framebuffer text_fb_;  // text mode, rendered for showing
+    std::unique_ptr<Graphics> gfx_;
+    bool graphics_on_ = false;
+    bool text_changed_ = true;
+    bool text_rendered_ = false;
+    std::unique_ptr<Host> host_;
+    bool host_failed_ = false;
+    std::string error_;
+    std::deque<Key> keys_;
+    uint8_t shift_ = 0;
+    MouseDriver mouse_;
+    int snapshot_count_ = 0;
+};
+
+}  // namespace pc
