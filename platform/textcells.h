@@ -52,7 +52,7 @@ public:
     int cursor_col() const { return cx_; }
     int cursor_row() const { return cy_; }
 
-    // The characters, one line per row with trailing blanks kept (a snapshot).
+    // The characters as UTF-8, one line per row with trailing blanks kept (a snapshot).
     std::string dump_text() const;
     // The attributes as two hex digits per cell, one line per row.
     std::string dump_attrs() const;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ using Item = std::variant<int32_t, float, std::string>;
 
 struct Records {
     std::vector<std::string> lines;
-    bool open = false;       // the format ended with "\": the last line is a prompt
-    bool overflow = false;   // some field could not hold its number and shows asterisks
+    bool open = false;      // the format ended with "\": the last line is a prompt
+    bool overflow = false;  // some field could not hold its number and shows asterisks
 };
 
 // Formats the items. A field too narrow for its number is filled with '*' and sets overflow.

@@ -23,6 +23,10 @@ std::vector<Item> read_list(pc::LineSource& src, std::string_view kinds);
 // stop (for loops that run "until the end of the file").
 std::optional<std::vector<Item>> try_read_list(pc::LineSource& src, std::string_view kinds);
 
+// As read_list(), but the end of the data inside the read gives nothing (a READ with an end
+// branch, for lists read up to the end of the file); a bad token stays an error stop.
+std::optional<std::vector<Item>> read_list_or_end(pc::LineSource& src, std::string_view kinds);
+
 // The number parsers the list reader uses, on one token.
 std::optional<int32_t> parse_list_int(std::string_view token);
 std::optional<float> parse_list_real(std::string_view token);

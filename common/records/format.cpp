@@ -1,0 +1,455 @@
+#include "common/records/format.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "common/records/errstop.h"
+#include "common/records/numtext.h"
+
+namespace rt {
+namespace {
+
+// One edit descriptor of an expanded format: repeat counts are written out, so a format is
+// a flat list and reversion is an index into it.
+struct Desc {
+    char kind;  // I F E D A X ' (literal) / (end of record) \ (record stays open)
+    int w = 0;
+    int d = 0;
+    std::string lit;
+    bool is_data() const {
+        return kind == 'I' || kind == 'F' || kind == 'E' || kind == 'D' || kind == 'A';
+    }
+};
+
+struct Program {
+    std::vector<Desc> ops;
+    size_t revert = 0;   // where items that outrun the descriptors start again
+    bool loops = false;  // there is a data descriptor from `revert` on
+};
+
+constexpr size_t max_ops = 100000;
+
+class Parser {
+  public:
+    explicit Parser(std::string_view s) : s_(s) {}
+
+    Program parse() {
+        Program p;
+        skip_ws();
+        expect('(');
+        list(p.ops, &p.revert);
+        expect(')');
+        skip_ws();
+        if (i_ != s_.size()) fail("text after the closing parenthesis");
+        for (size_t k = p.revert; k < p.ops.size(); ++k) p.loops = p.loops || p.ops[k].is_data();
+        if (!p.loops) {
+            bool any = false;
+            for (const Desc& d : p.ops) any = any || d.is_data();
+            if (any) fail("the group that items return to holds no data descriptor");
+        }
+        return p;
+    }
+
+  private:
+    [[noreturn]] void fail(const char* why) const {
+        throw std::logic_error("format " + std::string(s_) + ": " + why);
+    }
+    void skip_ws() {
+        while (i_ < s_.size() && s_[i_] == ' ') ++i_;
+    }
+    char peek() {
+        skip_ws();
+        return i_ < s_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i_])))
+                              : '\0';
+    }
+    void expect(char c) {
+        if (peek() != c) fail("unexpected character");
+        ++i_;
+    }
+    std::optional<int> number() {
+        skip_ws();
+        if (i_ >= s_.size() || !std::isdigit(static_cast<unsigned char>(s_[i_])))
+            return std::nullopt;
+        int n = 0;
+        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+            n = n * 10 + (s_[i_++] - '0');
+            if (n > 10000) fail("number too large");
+        }
+        return n;
+    }
+    static void append(std::vector<Desc>& out, const std::vector<Desc>& body, int times) {
+        for (int k = 0; k < times; ++k) {
+            if (out.size() + body.size() > max_ops) throw std::logic_error("format too long");
+            out.insert(out.end(), body.begin(), body.end());
+        }
+    }
+    // A list of descriptors up to the closing parenthesis; `revert` (top level only) gets the
+    // start of the last group.
+    void list(std::vector<Desc>& out, size_t* revert) {
+        while (peek() != ')') {
+            if (peek() == '\0') fail("missing closing parenthesis");
+            std::optional<int> count = number();
+            char c = peek();
+            std::vector<Desc> body;
+            if (c == '(') {
+                ++i_;
+                if (revert) *revert = out.size();
+                list(body, nullptr);
+                expect(')');
+            } else if (c == '\'' || c == '"') {
+                if (count) fail("repeat count before a literal");
+                body.push_back(literal());
+            } else {
+                ++i_;
+                body.push_back(simple(c, count));
+                if (c == 'X') count.reset();
+            }
+            int times = count.value_or(1);
+            if (times < 1) fail("repeat count 0");
+            append(out, body, times);
+            if (peek() == ',') ++i_;
+        }
+    }
+    Desc literal() {
+        char q = s_[i_++];
+        Desc d;
+        d.kind = '\'';
+        for (;;) {
+            if (i_ >= s_.size()) fail("unterminated literal");
+            char c = s_[i_++];
+            if (c == q) {
+                if (i_ < s_.size() && s_[i_] == q) {
+                    d.lit += q;
+                    ++i_;
+                    continue;
+                }
+                return d;
+            }
+            d.lit += c;
+        }
+    }
+    Desc simple(char c, std::optional<int> count) {
+        Desc d;
+        d.kind = c;
+        switch (c) {
+            case 'X':
+                d.w = count.value_or(1);
+                return d;
+            case '/':
+            case '\\':
+                return d;
+            case 'A':
+                d.w = number().value_or(0);
+                return d;
+            case 'I':
+                d.w = number().value_or(0);
+                if (d.w < 1) fail("I needs a width");
+                return d;
+            case 'F':
+            case 'E':
+            case 'D': {
+                d.w = number().value_or(0);
+                if (d.w < 1 || peek() != '.') fail("a real descriptor needs w.d");
+                ++i_;
+                std::optional<int> dd = number();
+                if (!dd || (c != 'F' && *dd < 1)) fail("a real descriptor needs w.d");
+                d.d = *dd;
+                return d;
+            }
+            default:
+                fail("unknown descriptor");
+        }
+    }
+
+    std::string_view s_;
+    size_t i_ = 0;
+};
+
+// Walks the descriptors for `n` items: data(desc, k) for item k, other(desc) for the rest,
+// next_record() where items outrun the format. Stops at the first data descriptor after the
+// last item, or at the end of the format.
+template <class Data, class Other, class Next>
+void walk(const Program& p, size_t n, Data data, Other other, Next next_record) {
+    size_t i = 0, k = 0;
+    for (;;) {
+        if (i == p.ops.size()) {
+            if (k == n) return;
+            if (!p.loops) throw std::logic_error("format without data descriptors for its items");
+            next_record();
+            i = p.revert;
+            continue;
+        }
+        const Desc& d = p.ops[i++];
+        if (d.is_data()) {
+            if (k == n) return;
+            data(d, k++);
+        } else {
+            other(d);
+        }
+    }
+}
+
+Program parse(std::string_view fmt) {
+    return Parser(fmt).parse();
+}
+
+std::string stars(int w) {
+    return std::string(static_cast<size_t>(w), '*');
+}
+
+std::string right(std::string s, int w) {
+    if (static_cast<int>(s.size()) > w) return stars(w);
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+// Rounds the digit string to its first n digits, half away from zero (the digits are the
+// exact expansion, so a '5' at n is at or above the half). True when the carry made a new
+// leading digit (the string then has n + 1 digits).
+bool round_at(std::string& digits, size_t n) {
+    bool up = n < digits.size() && digits[n] >= '5';
+    digits.resize(n, '0');
+    if (!up) return false;
+    for (size_t k = n; k-- > 0;) {
+        if (digits[k] != '9') {
+            ++digits[k];
+            return false;
+        }
+        digits[k] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+// A number that is too long for its field gives up its leading zero before it becomes stars.
+std::string fit(bool neg, std::string body, int w) {
+    std::string s = (neg ? "-" : "") + body;
+    if (static_cast<int>(s.size()) > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
+        s = (neg ? "-" : "") + body.substr(1);
+    return right(s, w);
+}
+
+bool negative(float v) {
+    return v < 0;
+}
+
+void check_kind(const Desc& d, const Item& it) {
+    bool ok = d.kind == 'I'   ? std::holds_alternative<int32_t>(it)
+              : d.kind == 'A' ? std::holds_alternative<std::string>(it)
+                              : std::holds_alternative<float>(it);
+    if (!ok) throw std::logic_error(std::string("item of the wrong kind for ") + d.kind);
+}
+
+}  // namespace
+
+std::string fmt_I(int32_t v, int w) {
+    return right(std::to_string(v), w);
+}
+
+std::string fmt_F(float v, int w, int d) {
+    if (!std::isfinite(v)) return stars(w);
+    // The exact expansion of the float: 149 fraction digits reach the smallest one.
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%.150f", std::fabs(static_cast<double>(v)));
+    std::string text(buf);
+    size_t point = text.find('.');
+    std::string digits = text.substr(0, point) + text.substr(point + 1);
+    size_t int_len = point;
+    if (round_at(digits, int_len + static_cast<size_t>(d))) ++int_len;
+    std::string ip = digits.substr(0, int_len);
+    size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? "0" : ip.substr(nz);
+    return fit(negative(v), ip + "." + digits.substr(int_len), w);
+}
+
+std::string fmt_E(float v, int w, int d) {
+    if (!std::isfinite(v) || d < 1) return stars(w);
+    std::string mant(static_cast<size_t>(d), '0');
+    int e = 0;
+    if (v != 0) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(v)));
+        std::string text(buf);
+        size_t epos = text.find('e');
+        std::string digits = text.substr(0, 1) + text.substr(2, epos - 2);
+        e = std::stoi(text.substr(epos + 1)) + 1;
+        if (round_at(digits, static_cast<size_t>(d))) {
+            ++e;
+            digits.pop_back();
+        }
+        mant = digits;
+    }
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return fit(negative(v), "0." + mant + exp, w);
+}
+
+std::string fmt_A(std::string_view s, int w) {
+    std::string r(s.substr(0, static_cast<size_t>(w)));
+    r.resize(static_cast<size_t>(w), ' ');
+    return r;
+}
+
+Records format(std::string_view fmt, std::span<const Item> items) {
+    Program p = parse(fmt);
+    Records r;
+    std::string cur;
+    size_t skip = 0;  // nX moves on; its blanks appear only before later output
+    auto put = [&](std::string_view s) {
+        cur.append(skip, ' ');
+        skip = 0;
+        cur += s;
+    };
+    auto end_record = [&] {
+        r.lines.push_back(cur);
+        cur.clear();
+        skip = 0;
+    };
+    walk(
+        p, items.size(),
+        [&](const Desc& d, size_t k) {
+            const Item& it = items[k];
+            check_kind(d, it);
+            std::string f;
+            switch (d.kind) {
+                case 'I':
+                    f = fmt_I(std::get<int32_t>(it), d.w);
+                    break;
+                case 'F':
+                    f = fmt_F(std::get<float>(it), d.w, d.d);
+                    break;
+                case 'A': {
+                    const std::string& s = std::get<std::string>(it);
+                    f = d.w ? fmt_A(s, d.w) : s;
+                    break;
+                }
+                default:
+                    f = fmt_E(std::get<float>(it), d.w, d.d);
+            }
+            if (d.kind != 'A' && !f.empty() && f[0] == '*') r.overflow = true;
+            put(f);
+            r.open = false;
+        },
+        [&](const Desc& d) {
+            r.open = d.kind == '\\';
+            if (d.kind == 'X') skip += static_cast<size_t>(d.w);
+            if (d.kind == '\'') put(d.lit);
+            if (d.kind == '/') end_record();
+        },
+        [&] {
+            r.open = false;
+            end_record();
+        });
+    end_record();
+    return r;
+}
+
+Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what) {
+    Records r = format(fmt, items);
+    if (r.overflow) error_stop(std::string(what) + ": a number does not fit its field");
+    return r;
+}
+
+std::optional<int32_t> parse_fixed_int(std::string_view f) {
+    size_t i = f.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    bool neg = f[i] == '-';
+    if (f[i] == '+' || f[i] == '-') ++i;
+    if (i == f.size()) return std::nullopt;
+    int64_t v = 0;
+    for (; i < f.size(); ++i) {
+        char c = f[i] == ' ' ? '0' : f[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > int64_t{1} << 31) return std::nullopt;
+    }
+    if (neg) v = -v;
+    if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+std::optional<float> parse_fixed_real(std::string_view f, int d) {
+    size_t i = f.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0.0f;
+    bool neg = f[i] == '-';
+    if (f[i] == '+' || f[i] == '-') ++i;
+    // A blank after the first non-blank column is a zero digit.
+    auto at = [&](size_t k) { return f[k] == ' ' ? '0' : f[k]; };
+    auto digit = [&](size_t k) { return at(k) >= '0' && at(k) <= '9'; };
+    std::string digits;
+    bool point = false;
+    long frac = 0;
+    for (; i < f.size(); ++i) {
+        if (digit(i)) {
+            digits += at(i);
+            if (point) ++frac;
+        } else if (at(i) == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty()) return std::nullopt;
+    long exp = 0;
+    if (i < f.size()) {
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(at(i))));
+        if (c == 'E' || c == 'D')
+            ++i;
+        else if (c != '+' && c != '-')
+            return std::nullopt;
+        bool eneg = i < f.size() && at(i) == '-';
+        if (i < f.size() && (at(i) == '+' || at(i) == '-')) ++i;
+        if (i == f.size()) return std::nullopt;
+        for (; i < f.size(); ++i) {
+            if (!digit(i)) return std::nullopt;
+            if (exp < 100000) exp = exp * 10 + (at(i) - '0');
+        }
+        if (eneg) exp = -exp;
+    }
+    if (!point) exp -= d;
+    return detail::to_float(neg, digits, exp - frac);
+}
+
+std::vector<Item> read_fixed(pc::LineSource& src, std::string_view fmt, int count) {
+    Program p = parse(fmt);
+    std::string rec;
+    size_t col = 0;
+    auto next_record = [&] {
+        std::optional<std::string> line = src.next();
+        if (!line) detail::stop_at_end(src);
+        rec = std::move(*line);
+        col = 0;
+    };
+    next_record();
+    std::vector<Item> out;
+    out.reserve(static_cast<size_t>(count));
+    walk(
+        p, static_cast<size_t>(count),
+        [&](const Desc& d, size_t) {
+            if (d.kind == 'A' && d.w == 0) throw std::logic_error("A without a width in a read");
+            std::string field = col < rec.size() ? rec.substr(col, static_cast<size_t>(d.w)) : "";
+            field.resize(static_cast<size_t>(d.w), ' ');
+            col += static_cast<size_t>(d.w);
+            if (d.kind == 'A') {
+                out.emplace_back(std::move(field));
+            } else if (d.kind == 'I') {
+                std::optional<int32_t> v = parse_fixed_int(field);
+                if (!v) detail::stop_on_line(src, "not a number");
+                out.emplace_back(*v);
+            } else {
+                std::optional<float> v = parse_fixed_real(field, d.d);
+                if (!v) detail::stop_on_line(src, "not a number");
+                out.emplace_back(*v);
+            }
+        },
+        [&](const Desc& d) {
+            if (d.kind == 'X') col += static_cast<size_t>(d.w);
+            if (d.kind == '/') next_record();
+            if (d.kind == '\'') throw std::logic_error("literal in a read format");
+        },
+        next_record);
+    return out;
+}
+
+}  // namespace rt
