@@ -28,6 +28,8 @@ public:
     void clear_window();
     // The window in screen coordinates counted from 1 (left, top, right, bottom).
     void window(int left, int top, int right, int bottom);
+    // The window in force, in the same order (a caller that sets its own puts it back).
+    std::array<int, 4> window_box() const { return {left_, top_, right_, bottom_}; }
     // Cursor position relative to the window, counted from 1; ignored outside the window.
     void gotoxy(int x, int y);
     int wherex() const;  // relative to the window
