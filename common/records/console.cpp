@@ -208,6 +208,7 @@ void clear_screen() {
     c.cells.clear_screen();
     c.cell_pending = false;
     if (c.tty) {
+        c.line_pending = false;
         set_terminal_colours(c);
         c.out += "\x1b[2J\x1b[H";
         c.ansi_used = true;
@@ -227,7 +228,11 @@ void out_text(std::string_view text) {
     Console& c = state();
     c.cells.write(text);
     c.cell_pending = true;
-    if (c.tty) stream_text(c, text);
+    if (c.tty) {
+        // The terminal shows the same screen: the next record starts on a new line there too.
+        c.line_pending = true;
+        stream_text(c, text);
+    }
 }
 
 void set_text_colour(int colour) {

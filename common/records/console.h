@@ -3,10 +3,15 @@
 // the notice screens. Everything shown also lands on an 80 x 25 text-cell model.
 //
 // Standard output on a terminal: positioned text, colours and the cursor become ANSI
-// sequences and CP437 becomes UTF-8. In a pipe: the record stream is plain text (each record
-// on its own line, "+" records overwrite with a carriage return) and positioned text is not
-// written to the stream, only to the cells. When BASINKIT_SNAPSHOTS names a directory, the
-// cells are written there as console-NNN.txt and console-NNN.attr before every line read.
+// sequences and CP437 becomes UTF-8. In a pipe: the record stream is plain text and
+// positioned text is not written to the stream, only to the cells. The stream holds each
+// record's text; a " " record starts with "\n" unless it is the first thing on the line
+// (the start, or after an answer echoed by a terminal), a "+" record starts with "\r", and
+// the run ends with "\n" after its last record. So records "A", "B", prompt "Q: ", answer,
+// "+C" give "A\nB\nQ: \rC\n" in a pipe. On the cells a typed answer is shown behind its
+// prompt and ends the line. Output is buffered and written before every read and at exit. When
+// BASINKIT_SNAPSHOTS names a directory, the cells are written there as console-NNN.txt and
+// console-NNN.attr before every line read.
 #pragma once
 
 #include <optional>

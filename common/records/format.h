@@ -33,7 +33,11 @@ Records format(std::string_view fmt, std::span<const Item> items = {});
 // As format(), but a field that cannot hold its number is an error stop naming `what`.
 Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what);
 
-// The single descriptors, for code that builds a record piece by piece.
+// The single descriptors, for code that builds a record piece by piece. Reals are rounded
+// from the float's exact decimal value, an exact tie away from zero (F7.2 of 0.125 is
+// "   0.13"); a negative value that rounds to zero keeps its sign ("  -0.00"); a number one
+// column too wide gives up its leading zero ("-.5000E+00" in E10.4) before it becomes stars.
+// nX only moves on: its blanks appear when something is written after them.
 std::string fmt_I(int32_t v, int w);
 std::string fmt_F(float v, int w, int d);
 std::string fmt_E(float v, int w, int d);

@@ -1,7 +1,8 @@
 // List-directed (free-format) input: numbers separated by blanks, commas or line ends, read in
 // order; a read that needs more items goes on over the next records, and the rest of the last
-// record it touched is skipped. Numbers are parsed without the locale; "inf", "nan", hex
-// floats and decimal commas are not numbers.
+// record it touched is skipped. Several separators in a row count as one (there are no null
+// values), and "r*c" stands for r copies of c. Numbers are parsed without the locale; "inf", "nan",
+// hex floats and decimal commas are not numbers.
 #pragma once
 
 #include <cstdint>
