@@ -230,6 +230,7 @@ std::string fit(bool neg, std::string body, int w) {
     return right(s, w);
 }
 
+// Negative zero is not negative: it prints as 0.00.
 bool negative(float v) {
     return v < 0;
 }
