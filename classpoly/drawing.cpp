@@ -1,0 +1,57 @@
+#include "classpoly/drawing.h"
+
+#include <vector>
+
+#include "common/records/errstop.h"
+#include "common/records/format.h"
+
+namespace melvok {
+namespace {
+
+constexpr const char* file_name = "CRTEZB.AUX";
+
+std::string one_record(std::string_view fmt, std::span<const rt::Item> items) {
+    return rt::format_checked(fmt, items, file_name).lines.at(0);
+}
+
+}  // namespace
+
+std::string extent_record(int32_t nx, int32_t ny, int32_t nclass) {
+    const rt::Item items[] = {0.0f, 0.0f, static_cast<float>(nx - 1), static_cast<float>(ny - 1),
+                              nclass};
+    return one_record("(4F7.2,I2)", items);
+}
+
+std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
+    std::vector<rt::Item> items{cls, static_cast<int32_t>(v.size())};
+    for (const Vertex& p : v) {
+        items.emplace_back(p.x);
+        items.emplace_back(p.y);
+    }
+    return one_record("(2I2,10F7.2)", items);
+}
+
+Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) {
+    out_ = pc::OutFile::create_new(file_name);
+    if (!out_) {
+        rt::error_stop(pc::exists(file_name) ? std::string(file_name) + " already exists"
+                                             : std::string("cannot create ") + file_name);
+    }
+    out_->line(rt::fmt_A(title, 80));
+    out_->line(extent_record(nx, ny, nclass));
+}
+
+void Drawing::polygon(int32_t cls, std::span<const Vertex> v) {
+    out_->line(polygon_record(cls, v));
+}
+
+void Drawing::line(Vertex a, Vertex b) {
+    const Vertex v[] = {a, b};
+    polygon(0, v);
+}
+
+void Drawing::close() {
+    if (!out_->close()) rt::error_stop(std::string("cannot write ") + file_name);
+}
+
+}  // namespace melvok

@@ -1,0 +1,37 @@
+// The polygon drawing CRTEZB.AUX: the title, the extent with the class count, then polygon
+// records of a class, a vertex count and the vertices in grid units. Class records (class 1
+// and above, four vertices) are filled squares; line records (class 0, two vertices) are
+// drawn over them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "classpoly/cells.h"
+#include "platform/dosfile.h"
+
+namespace melvok {
+
+// "  0.00  0.00  3.00  2.00 4": the extent of an nx x ny grid and the class count, (4F7.2,I2).
+std::string extent_record(int32_t nx, int32_t ny, int32_t nclass);
+// (2I2,10F7.2): class, vertex count, x and y of each vertex. A number too wide for its field
+// is an error stop.
+std::string polygon_record(int32_t cls, std::span<const Vertex> v);
+
+class Drawing {
+  public:
+    // Creates CRTEZB.AUX as a new file and writes the title (A80) and the extent; an existing
+    // file is an error stop and stays as it was.
+    Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass);
+    void polygon(int32_t cls, std::span<const Vertex> v);
+    void line(Vertex a, Vertex b);
+    // A failed write is an error stop.
+    void close();
+
+  private:
+    std::unique_ptr<pc::OutFile> out_;
+};
+
+}  // namespace melvok

@@ -1,0 +1,21 @@
+#include "classpoly/overlay.h"
+
+#include "common/records/format.h"
+#include "common/records/numtext.h"
+
+namespace melvok {
+
+void copy_overlay(pc::InFile& src, Drawing& out, Progress& progress) {
+    constexpr int max_segments = 10000;
+    for (int k = 0; k < 2; ++k)
+        if (!src.next()) rt::detail::stop_at_end(src);
+    for (int k = 1; k <= max_segments && !src.at_end(); ++k) {
+        const std::vector<rt::Item> seg = rt::read_fixed(src, "(4F7.2,I2)", 5);
+        if (std::get<int32_t>(seg[4]) == 0) continue;
+        if (k % 10 == 0) progress.update((k / 10) % 6);
+        out.line({std::get<float>(seg[0]), std::get<float>(seg[1])},
+                 {std::get<float>(seg[2]), std::get<float>(seg[3])});
+    }
+}
+
+}  // namespace melvok

@@ -1,0 +1,134 @@
+#include "classpoly/run.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classpoly/cells.h"
+#include "classpoly/drawing.h"
+#include "classpoly/knots.h"
+#include "classpoly/overlay.h"
+#include "classpoly/progress.h"
+#include "common/grid/concfiles.h"
+#include "common/grid/grid.h"
+#include "common/records/console.h"
+#include "common/records/errstop.h"
+#include "common/records/listread.h"
+#include "common/records/numtext.h"
+
+namespace melvok {
+namespace {
+
+constexpr int max_limits = 9;
+constexpr int max_excluded = 1000;
+
+std::unique_ptr<pc::InFile> open_required(const std::string& name) {
+    auto f = pc::InFile::open(name);
+    if (!f) rt::error_stop("cannot open " + name + " for reading");
+    return f;
+}
+
+void empty_line_group() {
+    rt::con::record("");
+    rt::con::record("");
+}
+
+// The field as drawn and the knot codes; nothing when the run ends early for a missing
+// total field or weight file.
+struct Basin {
+    std::vector<float> field;
+    Knots knots;
+};
+
+std::optional<Basin> read_basin() {
+    const bool components = pc::exists("REZUL0.AUX");
+    auto field = components ? open_required("REZUL0.AUX") : pc::InFile::open("REZUL.AUX");
+    if (!field) return std::nullopt;
+
+    auto izvor = open_required("IZVOR.AUX");
+    const conc::GridHead head = conc::read_grid_head(*izvor);
+    grid::NX = head.nx;
+    grid::NY = head.ny;
+    grid::NXY = head.nx * head.ny;
+    const std::vector<int32_t> codes = conc::read_knot_codes(*izvor, head.nx, head.ny);
+    izvor.reset();
+
+    conc::Weights weights;
+    if (components) {
+        auto tezine = pc::InFile::open("TEZINE.AUX");
+        if (!tezine) return std::nullopt;
+        weights = conc::read_weights(*tezine);
+    }
+    const int32_t kcomp = conc::read_field_header(*field, components).kcomp;
+    Basin b;
+    b.field = conc::read_field_rows(*field, head.nx, head.ny);
+    field.reset();
+    // A weight of 0 is not special here: every value becomes CB.
+    if (weights.scales(kcomp))
+        for (float& c : b.field) c = weights.scale(kcomp, c);
+
+    b.knots.table.assign(2 * codes.size(), 0);
+    std::copy(codes.begin(), codes.end(), b.knots.table.begin());
+    return b;
+}
+
+// At most nine values, one free-format read each, up to the end of the file; a value that is
+// not a number is an error stop.
+std::vector<float> read_limits(pc::LineSource& src) {
+    std::vector<float> v;
+    while (v.size() < max_limits) {
+        auto x = rt::read_list_or_end(src, "r");
+        if (!x) break;
+        v.push_back(std::get<float>((*x)[0]));
+    }
+    return v;
+}
+
+// Line 1 of CRTEZ.AUX as 80 characters.
+std::string read_title() {
+    auto crtez = open_required("CRTEZ.AUX");
+    std::optional<std::string> line = crtez->next();
+    if (!line) rt::detail::stop_at_end(*crtez);
+    return rt::fmt_A(*line, 80);
+}
+
+std::vector<conc::Point> read_excluded() {
+    auto opier = pc::InFile::open("OPIER.AUX");
+    if (!opier) return {};
+    return conc::read_excluded(*opier, max_excluded, grid::NX, grid::NY);
+}
+
+}  // namespace
+
+void run() {
+    rt::con::record("");
+    rt::con::open_record(" Do you wish a coloured illustration? (Y/N): ");
+    const char answer = rt::con::answer_char(rt::con::ask_line());
+    empty_line_group();
+    if (answer == 'N' || answer == 'n') return;
+
+    std::optional<Basin> basin = read_basin();
+    if (!basin) return;
+    Knots& knots = basin->knots;
+    std::vector<float> limits;
+    {
+        auto point = pc::InFile::open("POINT.AUX");
+        if (!point) return;
+        limits = read_limits(*point);
+    }
+    knot_classes(knots, basin->field, limits);
+    const std::string title = read_title();
+
+    Drawing out(title, grid::NX, grid::NY, static_cast<int32_t>(limits.size()) + 1);
+    for (const conc::Point& p : read_excluded()) knots.cls(p.i, p.j) = -1;
+
+    rt::con::cursor(false);
+    Progress progress;
+    cell_polygons(knots, basin->field, limits, out, progress);
+    if (pc::exists("CRTEZV.AUX")) copy_overlay(*open_required("CRTEZV.AUX"), out, progress);
+    out.close();
+    rt::con::cursor(true);
+}
+
+}  // namespace melvok
