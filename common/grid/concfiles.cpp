@@ -86,9 +86,10 @@ Weights read_weights(pc::LineSource& src) {
 GridHead read_grid_head(pc::LineSource& src) {
     GridHead g;
     g.line1 = take_line(src);
+    // The console programs take NX and NY and pass over the rest of the line.
     OneLine first(src, g.line1);
-    auto dims = rt::try_read_list(first, "iiirrr");
-    if (!dims) rt::detail::stop_on_line(src, "not NX NY, an integer and three reals");
+    auto dims = rt::try_read_list(first, "ii");
+    if (!dims) rt::detail::stop_on_line(src, "not NX and NY");
     g.nx = std::get<int32_t>((*dims)[0]);
     g.ny = std::get<int32_t>((*dims)[1]);
     grid::check_limits(g.nx, g.ny, src.name().c_str());
@@ -151,7 +152,7 @@ std::vector<float> read_isovalues(pc::LineSource& src, int n) {
 std::vector<float> read_isovalues_list(pc::LineSource& src, int max) {
     std::vector<float> v;
     for (int k = 0; k < max; ++k) {
-        auto x = rt::try_read_list(src, "r");
+        auto x = rt::read_list_or_end(src, "r");
         if (!x) break;
         v.push_back(std::get<float>((*x)[0]));
     }

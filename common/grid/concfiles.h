@@ -70,8 +70,8 @@ Colours read_colours(pc::LineSource& src);
 // `n` of them back in the same layout.
 void write_isovalues(pc::OutFile& out, const std::vector<float>& iso);
 std::vector<float> read_isovalues(pc::LineSource& src, int n);
-// List-directed reading of at most `max` values, stopping at the end or a bad record
-// (the class-polygon and plot programs).
+// List-directed reading of at most `max` values, stopping at the end of the file; a record
+// that is not a number is an error stop (the class-polygon and plot programs).
 std::vector<float> read_isovalues_list(pc::LineSource& src, int max);
 
 }  // namespace conc

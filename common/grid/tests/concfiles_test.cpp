@@ -136,7 +136,7 @@ TEST(GridFile, HeadCountsAndCodes) {
         {" 3 81 0 0.0 2.0 0.0\r\n 0\r\n", "beyond the limits"},
         {" 101 50 0 0.0 2.0 0.0\r\n 0\r\n", "beyond the limits"},
         {" 0 4 0 0.0 2.0 0.0\r\n 0\r\n", "beyond the limits"},
-        {" 3 4\r\n 0 0.0 2.0 0.0\r\n", "line 1 of IZVOR.AUX"},
+        {" 3\r\n 4 0\r\n", "line 1 of IZVOR.AUX: not NX and NY"},
         {" 3 4 0 0.0 2.0 0.0\r\n 10001\r\n", "line 2 of IZVOR.AUX: count 10001 outside 0..10000"},
         {" 3 4 0 0.0 2.0 0.0\r\n 3 1 2\r\n 4\r\n", "line 2 of IZVOR.AUX: not 3 integers"},
         {" 3 4 0 0.0 2.0 0.0\r\n", "end of IZVOR.AUX at line 2"},
@@ -148,6 +148,12 @@ TEST(GridFile, HeadCountsAndCodes) {
         });
         EXPECT_NE(got.find(b.stop), std::string::npos) << b.text << " gave: " << got;
     }
+    // What follows NX and NY on line 1 is not read.
+    EXPECT_EQ(stop_of([] {
+                  auto s = text("IZVOR.AUX", " 3 4 x\r\n 0\r\n");
+                  conc::read_grid_head(*s);
+              }),
+              "");
     EXPECT_EQ(stop_of([] {
                   auto s = text("IZVOR.AUX", "0120\r\n");
                   conc::read_knot_codes(*s, 2, 4);
@@ -205,7 +211,7 @@ TEST(SmallFiles, IsolineValuesRoundTripToFourDigits) {
     auto few = text("POINT.AUX", " 1.0\r\n 2.0\r\n 3.0\r\n");
     EXPECT_EQ(conc::read_isovalues_list(*few, 2), (std::vector<float>{1.0f, 2.0f}));
     auto bad = text("POINT.AUX", " 1.0\r\n two\r\n 3.0\r\n");
-    EXPECT_EQ(conc::read_isovalues_list(*bad, 9), (std::vector<float>{1.0f}));
+    EXPECT_THROW(conc::read_isovalues_list(*bad, 9), rt::ErrorStop);
 }
 
 }  // namespace
