@@ -1,5 +1,10 @@
 #include "common/frame/cursor.h"
 
+#include "common/frame/globals.h"
+#include "common/frame/layout.h"
+#include "common/frame/mouse.h"
+#include "platform/graph.h"
+
 namespace frame {
 
 void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
@@ -13,6 +18,55 @@ void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
     } else if (allowed(ic, tj)) {
         jc = tj;
     }
+}
+
+bool cursorstep(int scan, int& di, int& dj) {
+    struct Step {
+        int scan, di, dj;
+    };
+    constexpr Step steps[] = {{71, -1, 1}, {72, 0, 1},   {73, 1, 1},  {75, -1, 0},
+                              {77, 1, 0},  {79, -1, -1}, {80, 0, -1}, {81, 1, -1}};
+    for (const Step& s : steps) {
+        if (s.scan == scan) {
+            di = s.di;
+            dj = s.dj;
+            return true;
+        }
+    }
+    return false;
+}
+
+void drawcursor() {
+    pc::Graphics& g = pc::graphics();
+    const int left = xcur - 5, top = ycur - hcur, right = xcur + 5, bottom = ycur + hcur;
+    savebuf = g.get_image(left, top, right, bottom);
+    g.set_fill_style(pc::FillStyle::solid, 0);
+    g.bar(left, top, right, bottom);
+    g.set_fill_style(pc::FillStyle::solid, maxcol);
+    g.fill_ellipse(xcur, ycur, 5, hcur);
+    g.set_fill_style(pc::FillStyle::solid, 0);
+    g.put_image(left, top, savebuf, pc::PutMode::exclusive_or);
+    g.circle(xcur, ycur, 5);
+}
+
+void erasecursor() {
+    pc::graphics().put_image(xcur - 5, ycur - hcur, savebuf, pc::PutMode::copy);
+}
+
+void gotocell(int i, int j, const std::function<void()>& showvalues) {
+    movecell(i, j, nx, ny, icell, jcell, [](int a, int b) { return water[a * ny + b] != 0; });
+    xcur = mapx(icell);
+    ycur = mapy(jcell);
+    if (mouseflag) {
+        // The driver may hold the position inside its range: the last position is what it
+        // reports, so that the next poll sees no motion that did not happen.
+        mousesetpos(xcur, ycur);
+        const MousePositionRecord* at = mousestatus();
+        lastx = at->x;
+        lasty = at->y;
+    }
+    drawcursor();
+    showvalues();
 }
 
 }  // namespace frame

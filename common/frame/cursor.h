@@ -11,4 +11,18 @@ namespace frame {
 void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
               const std::function<bool(int, int)>& allowed);
 
+// The step (in i to the right, in j upwards) of a cursor key's scan code: Home, Up, PgUp,
+// Left, Right, End, Down, PgDn. False for any other code.
+bool cursorstep(int scan, int& di, int& dj);
+
+// Saves the box under the cursor at (xcur, ycur) into savebuf and draws the cursor: the
+// picture inverted inside an ellipse of half axes 5 and hcur, and a circle of radius 5.
+void drawcursor();
+// Puts the saved box back, which takes the cursor away.
+void erasecursor();
+
+// Moves the cursor toward knot (i, j) of the water mask by the move rule, draws it there
+// (with a mouse, the mouse is put on it) and calls the viewer's panel routine, in every case.
+void gotocell(int i, int j, const std::function<void()>& showvalues);
+
 }  // namespace frame

@@ -31,6 +31,17 @@ bool natborder = false, numborder = true, stationson = false;
 double scaling = 1.0;
 int stage = 0;
 
+uint8_t mouseflag = 0;
+bool mouseenable = true, mousevisible = false;
+int lastx = 0, lasty = 0;
+
+int nx = 0, ny = 0;
+std::vector<uint8_t> water;
+int icell = 0, jcell = 0;
+int xcur = 0, ycur = 0;
+int hcur = 0;
+pc::Image savebuf;
+
 std::vector<uint8_t> prnbitmap;
 int prncols = 0, prnbands = 0;
 int prnwidth = 0, prnheight = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
+
 namespace frame {
 
 // Card and modes, found by detectcard.
@@ -41,6 +43,19 @@ extern double dx, dy;  // picture units per pixel
 extern bool natborder, numborder, stationson;
 extern double scaling;
 extern int stage;  // the picture stage a viewer is drawing
+
+// The mouse (driver polled, its own cursor never shown) and the last position the program saw.
+extern uint8_t mouseflag;  // low byte of the reset status: 0 without a driver
+extern bool mouseenable, mousevisible;
+extern int lastx, lasty;
+
+// The grid cursor of the browsers.
+extern int nx, ny;                  // grid size
+extern std::vector<uint8_t> water;  // knot (i, j) at i * ny + j, non-zero: water
+extern int icell, jcell;            // cursor knot, from 0
+extern int xcur, ycur;              // its centre in drawing-area pixels
+extern int hcur;                    // half height of the cursor ellipse: trunc(5 / aspect)
+extern pc::Image savebuf;           // the picture under the drawn cursor
 
 // The printer canvas: a page of bands of 8 dot rows, bit 7 the top row of a band.
 extern std::vector<uint8_t> prnbitmap;  // prnbands x prncols bytes

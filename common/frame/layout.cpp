@@ -1,8 +1,7 @@
 #include "common/frame/layout.h"
 
-#include <cmath>
-
 #include "common/frame/globals.h"
+#include "platform/graph.h"
 
 namespace frame {
 
@@ -50,19 +49,16 @@ void setscale() {
     dy = dx * aspect;
 }
 
-double mapx(double x) {
-    return std::trunc((x - xmin) / dx + 0.5);
+int mapx(double x) {
+    return pc::pixel_of((x - xmin) / dx + 0.5);
 }
 
-double mapy(double y) {
-    return yscreen - std::trunc((y - ymin) / dy + 0.5);
+int mapy(double y) {
+    return yscreen - pc::pixel_of((y - ymin) / dy + 0.5);
 }
 
-int topixel(double v) {
-    constexpr double lim = 1 << 30;
-    if (!(v > -lim)) return -(1 << 30);  // also NaN
-    if (v > lim) return 1 << 30;
-    return static_cast<int>(v);
+void drawingarea() {
+    pc::graphics().set_viewport(xview, yview, xview + xscreen, yview + yscreen, true);
 }
 
 }  // namespace frame

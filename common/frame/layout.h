@@ -22,12 +22,12 @@ Window fitwindow(double xmin, double ymin, double xmax, double ymax);
 // dx and dy of the current user window and drawing area.
 void setscale();
 
-// The screen mapping: the drawing-area column and row of a point, whole pixels held in a
-// double so that a point far outside never overflows (the graphics clip it in double).
-double mapx(double x);
-double mapy(double y);
+// The screen mapping: the drawing-area column and row of a point. A point far outside is held
+// within +-10^9 pixels, which the graphics clip, so no conversion overflows.
+int mapx(double x);
+int mapy(double y);
 
-// A mapped coordinate as an int, held within +-2^30 (far beyond any screen).
-int topixel(double v);
+// The drawing area as the viewport, clipping on.
+void drawingarea();
 
 }  // namespace frame

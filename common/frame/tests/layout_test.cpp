@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "common/frame/globals.h"
 
 namespace frame {
@@ -85,12 +83,13 @@ TEST(Layout, ScreenMappingTruncatesTowardZero) {
     EXPECT_EQ(mapy(1), 351);
 }
 
-TEST(Layout, PixelOfAFarPointIsHeld) {
-    EXPECT_EQ(topixel(12.0), 12);
-    EXPECT_EQ(topixel(-3.0), -3);
-    EXPECT_EQ(topixel(1e300), 1 << 30);
-    EXPECT_EQ(topixel(-1e300), -(1 << 30));
-    EXPECT_EQ(topixel(std::nan("")), -(1 << 30));
+TEST(Layout, AFarPointMapsWithoutOverflow) {
+    xscreen = 426, yscreen = 355, aspect = 1.0;
+    xmin = 0, xmax = 1e-6, ymin = 0;
+    setscale();
+    EXPECT_EQ(mapx(1e6), 1000000000);
+    EXPECT_EQ(mapx(-1e6), -1000000000);
+    EXPECT_EQ(mapy(1e6), 355 - 1000000000);
 }
 
 }  // namespace
