@@ -1,0 +1,24 @@
+// The rewritten current data: ADJUST.AUX again with only the accepted data, and the
+// flow-point corrections CORRECT.AUX with the running numbers that cycle through the length
+// of the count-only list REST.AUX.
+#pragma once
+
+#include <cstdint>
+
+#include "curcheck/adjust.h"
+#include "curcheck/knots.h"
+#include "curcheck/progress.h"
+
+namespace curcheck {
+
+// Writes both files when anything was omitted or a flow point is accepted, and gives NC, the
+// data columns of the storage estimate. ADJUST.AUX is written to a temporary file that
+// replaces it only when both files are complete; a failed run leaves the old ADJUST.AUX and
+// no CORRECT.AUX. False when CORRECT.AUX cannot be created (an early end, nothing written).
+bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit, Progress& p,
+                          int32_t& nc);
+
+// REST.AUX: the number of its records, at most 10; 0 without the file.
+int32_t count_rest();
+
+}  // namespace curcheck

@@ -1,0 +1,25 @@
+#include "curcheck/progress.h"
+
+#include <gtest/gtest.h>
+
+namespace curcheck {
+namespace {
+
+TEST(Progress, DotsCycleAndTheLastCallBlanks) {
+    Progress p;
+    const std::string word = "progressing";
+    const std::string want[] = {"", " .", " ..", " ...", " ....", " .....", "", " ."};
+    for (const auto& dots : want) {
+        p.line();
+        EXPECT_EQ(p.text(), word + dots + std::string(23 - dots.size(), ' '));
+    }
+    p.last();
+    EXPECT_EQ(p.text(), std::string(34, ' '));
+    // The last call does not advance the counter: a further call would add the third
+    // call's dots to the blank line.
+    p.line();
+    EXPECT_EQ(p.text(), std::string(12, ' ') + ".." + std::string(20, ' '));
+}
+
+}  // namespace
+}  // namespace curcheck
