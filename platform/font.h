@@ -16,6 +16,15 @@ struct Font {
 const Font& font_8x8();
 const Font& font_8x14();
 const Font& font_8x16();
+// Whether dot (x, y) of a character cell is set; a cell may be 9 dots wide, and its ninth
+// column repeats the eighth for the line characters C0h..DFh, so that frames join up.
+inline bool cell_dot(const Font& f, uint8_t ch, int x, int y) {
+    if (y >= f.height) return false;
+    uint8_t bits = f.glyph(ch)[y];
+    if (x < 8) return bits & (0x80 >> x);
+    return ch >= 0xC0 && ch <= 0xDF && (bits & 1);
+}
+
 // The text-mode font whose glyphs are `height` rows high (8, 14 or 16).
 const Font& font_for_height(int height);
 

@@ -72,6 +72,8 @@ class Graphics {
     // clipping on, drawing colour and solid fill in the largest colour, thickness 1, text
     // left and top, palette the mode's default.
     void reset();
+    // A new mode on the framebuffer (already sized by the caller), then reset().
+    void set_mode(int colours, int xasp, int yasp);
 
     int max_x() const { return fb_.width - 1; }
     int max_y() const { return fb_.height - 1; }
@@ -84,7 +86,7 @@ class Graphics {
     void set_viewport(int left, int top, int right, int bottom, bool clip);
     const Viewport& viewport() const { return vp_; }
     void clear_viewport();  // the viewport in colour 0
-    void clear_device();    // the whole screen in colour 0, viewport reset to the screen
+    void clear_device();    // the whole screen in colour 0
 
     void set_colour(int c);
     int colour() const { return colour_; }
@@ -118,6 +120,8 @@ class Graphics {
     // viewport. A seed outside the viewport or on the border colour changes nothing.
     void flood_fill(int x, int y, int border);
 
+    // The box's pixels (corners in any order). A box more than 65536 pixels wide or high is
+    // not saved: the image is empty, and putting it back does nothing.
     Image get_image(int left, int top, int right, int bottom) const;
     void put_image(int left, int top, const Image& img, PutMode mode);
 

@@ -14,14 +14,14 @@
 namespace pc {
 
 // The screen as it is shown: in graphics mode the framebuffer, in text mode the cells drawn
-// in the adapter's font (blinking cells in their visible phase), never the text cursor.
+// in the adapter's font. In text mode `blink_off` is the same screen with the blinking cells
+// in their dark phase (null when nothing blinks), and the cursor is a bar of `cursor_colour`
+// (width 0: no cursor), drawn by the host.
 struct Shown {
     const Framebuffer* fb;
-    bool graphics;
-    // Text mode: the cursor cell (from 1) when the cursor is on, else 0, and its cell size.
-    int cursor_col, cursor_row;
-    int cell_w, cell_h;
-    bool blinking;  // text mode with blinking cells on the screen
+    const Framebuffer* blink_off;
+    int cursor_x, cursor_y, cursor_w, cursor_h;
+    uint8_t cursor_colour;
 };
 
 struct KeyEvent {
@@ -47,16 +47,22 @@ enum class Want {
     mouse_poll,  // the mouse driver's state
 };
 
+struct Request {
+    Want want;
+    int timeout_ms;     // -1: as long as it takes
+    const char* why;    // the wait, for the message when a script has no more input
+    bool mouse_driver;  // the program has a mouse driver (reset and present)
+};
+
 class Host {
   public:
     virtual ~Host() = default;
     // Shows the screen (called whenever the program waits and the screen changed).
     virtual void present(const Shown& s) = 0;
-    // The next event, waiting at most timeout_ms (-1: as long as it takes) or nothing. The
-    // headless host hands out script entries by `want` (a mouse entry to the mouse poll, a
-    // key to the key wait) and ends the program when a wait finds the script exhausted; `why`
-    // names the wait in that message.
-    virtual std::optional<Event> next_event(Want want, int timeout_ms, const char* why) = 0;
+    // The next event, or nothing after the timeout. The headless host hands out its script
+    // entries by what is wanted (a mouse entry to the mouse poll, a key to a key wait) and ends
+    // the program when a wait finds the script exhausted.
+    virtual std::optional<Event> next_event(const Request& r) = 0;
 };
 
 // The host BASINKIT_DISPLAY chooses (default: the window where a display can be opened, else

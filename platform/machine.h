@@ -30,7 +30,7 @@ class Machine {
     // Back to text mode: the text screen is blanked, as a mode change does.
     void enter_text();
     bool graphics_on() const { return graphics_on_; }
-    Graphics& graphics() { return *gfx_; }
+    Graphics& graphics() { return gfx_; }
     const Framebuffer& framebuffer() const { return fb_; }
     const std::string& error() const { return error_; }
     // Closes the host (the console programs' return to their start mode).
@@ -68,9 +68,12 @@ class Machine {
 
     const Adapter* adapter_;
     TextCells cells_;
-    Framebuffer fb_;       // graphics mode
-    Framebuffer text_fb_;  // text mode, rendered for showing
-    std::unique_ptr<Graphics> gfx_;
+    Framebuffer fb_;             // graphics mode
+    Framebuffer text_fb_;        // text mode, rendered for showing
+    Framebuffer text_blink_fb_;  // the same with blinking cells dark
+    bool blinking_ = false;
+    bool presented_ = false;  // the host shows the current mode
+    Graphics gfx_;            // over fb_
     bool graphics_on_ = false;
     bool text_changed_ = true;
     bool text_rendered_ = false;

@@ -1,0 +1,25 @@
+// The headless host's input script (BASINKIT_INPUT): one entry per line, '#' starts a comment.
+//   key NAME...      keys by name or character (keymap.h), e.g. "key a Enter Shift+B Alt+I"
+//   text CHARS       every character of the rest of the line typed as a key
+//   mouse X Y        the pointer moves to (X, Y), framebuffer pixels
+//   move DX DY       the pointer moves by (DX, DY)
+//   press B | release B | click B    a mouse button (left or right); click is both
+//   snapshot [NAME]  a snapshot of the screen when the program next waits
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace pc {
+
+struct Script {
+    std::deque<Event> events;
+    std::string error;  // "line 3: unknown key 'Foo'"; empty when the whole text was read
+};
+
+Script parse_script(std::string_view text);
+
+}  // namespace pc

@@ -1,0 +1,150 @@
+#include "tests/xsession.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace xtest {
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+bool on_path(const char* tool) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');)
+        if (!d.empty() && d[0] == '/' && access((d + "/" + tool).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+void stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+}  // namespace
+
+Session::Session() {
+    if (!on_path("Xvfb")) return;
+    for (int n = 90 + getpid() % 50; n < 250; ++n) {
+        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (access(lock.c_str(), F_OK) == 0) continue;
+        display_ = ":" + std::to_string(n);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int null = open("/dev/null", O_RDWR);
+            dup2(null, 1), dup2(null, 2);
+            execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Ready when its socket is there.
+        std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+        for (int i = 0; i < 100; ++i) {
+            if (access(sock.c_str(), F_OK) == 0) {
+                xvfb_ = pid;
+                return;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+Session::~Session() {
+    stop(child_);
+    if (out_ >= 0) close(out_);
+    stop(xvfb_);
+}
+
+bool Session::start(const std::string& program, const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& env) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]), close(fds[1]);
+        setenv("DISPLAY", display_.c_str(), 1);
+        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    out_ = fds[0];
+    child_ = pid;
+    return pid > 0;
+}
+
+std::optional<std::string> Session::line(double seconds) {
+    auto end = clock_type::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        size_t nl = buffer_.find('\n');
+        if (nl != std::string::npos) {
+            std::string l = buffer_.substr(0, nl);
+            buffer_.erase(0, nl + 1);
+            return l;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - clock_type::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd p{out_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buf[512];
+        ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0) return std::nullopt;
+        buffer_.append(buf, static_cast<size_t>(n));
+    }
+}
+
+int Session::run(const std::string& command) {
+    std::string c = "DISPLAY=" + display_ + " timeout 20 " + command;
+    return std::system(c.c_str());
+}
+
+int Session::wait(double seconds) {
+    auto end = clock_type::now() + std::chrono::duration<double>(seconds);
+    while (clock_type::now() < end) {
+        int status;
+        if (waitpid(child_, &status, WNOHANG) == child_) {
+            child_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+double cpu_seconds(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    size_t p = s.rfind(')');
+    if (p == std::string::npos) return -1;
+    std::istringstream in(s.substr(p + 2));
+    std::string field;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) stime = std::stoll(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace xtest
