@@ -30,7 +30,7 @@ std::string readfile(const fs::path& p) {
 
 }  // namespace
 
-Outcome inchild(const Setup& s, const std::function<void()>& body) {
+Outcome inchild(const Settings& s, const std::function<void()>& body) {
     char pattern[] = "/tmp/frametest-XXXXXX";
     const fs::path dir = mkdtemp(pattern);
     for (const auto& [name, text] : s.files) writefile(dir / name, text);

@@ -8,7 +8,7 @@
 
 namespace frametest {
 
-struct Setup {
+struct Settings {
     std::string card = "vga";
     std::string script;                        // the headless input script
     std::map<std::string, std::string> files;  // written into the working directory
@@ -25,7 +25,7 @@ struct Outcome {
 
 // Runs `body` in a child in a fresh directory; its normal end is exit(0), through the exit
 // routines. A child that runs longer than 20 s is killed.
-Outcome inchild(const Setup& s, const std::function<void()>& body);
+Outcome inchild(const Settings& s, const std::function<void()>& body);
 
 // The text screen's rows as text (CP437 bytes), row 1 first.
 std::string row(int r);

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <utility>
+
+#include "child.h"
+#include "common/frame/globals.h"
+#include "common/frame/layout.h"
+#include "common/frame/mouse.h"
+#include "common/frame/startup.h"
+#include "platform/graph.h"
+#include "platform/machine.h"
 
 namespace frame {
 namespace {
@@ -32,6 +41,103 @@ TEST(Cursor, MoveRule) {
         movecell(c.ti, c.tj, 10, 8, i, j, water);
         EXPECT_EQ(std::make_pair(i, j), std::make_pair(c.i, c.j)) << c.ti << "," << c.tj;
     }
+}
+
+TEST(Cursor, StepsOfTheCursorKeys) {
+    const int want[][3] = {{71, -1, 1}, {72, 0, 1},   {73, 1, 1},  {75, -1, 0},
+                           {77, 1, 0},  {79, -1, -1}, {80, 0, -1}, {81, 1, -1}};
+    for (const auto& w : want) {
+        int di = 9, dj = 9;
+        EXPECT_TRUE(cursorstep(w[0], di, dj));
+        EXPECT_EQ(di, w[1]);
+        EXPECT_EQ(dj, w[2]);
+    }
+    int di = 0, dj = 0;
+    for (int scan : {23, 28, 74, 76, 78, 82, 0}) EXPECT_FALSE(cursorstep(scan, di, dj)) << scan;
+}
+
+// A picture of every colour on the screen, then the drawing area as the viewport.
+void busypicture() {
+    pc::Graphics& g = pc::graphics();
+    for (int y = 0; y <= yfull; ++y)
+        for (int x = 0; x <= xfull; ++x) g.put_pixel(x, y, (x * 7 + y * 3 + x * y) % (maxcol + 1));
+    drawingarea();
+    hcur = static_cast<int>(5.0 / aspect);
+}
+
+// Drawing the cursor and taking it away again leaves every pixel as it was, wherever the
+// cursor stands: inside, on the edges of the drawing area and partly off the screen.
+TEST(Cursor, DrawingAndErasingRestoresThePicture) {
+    for (const char* card : {"vga", "ega", "cga"}) {
+        auto o = frametest::inchild({.card = card}, [] {
+            init(25);
+            pc::set_graph_mode(graphmode);
+            busypicture();
+            const std::vector<uint8_t> before = pc::Machine::get().framebuffer().pixels;
+            // In the drawing area, partly outside it; then over the whole screen, partly
+            // off it.
+            const int spots[][3] = {{xscreen / 2, yscreen / 2, 0},
+                                    {0, 0, 0},
+                                    {xscreen, yscreen, 0},
+                                    {-3, 7, 0},
+                                    {5, -1, 0},
+                                    {-2, 7, 1},
+                                    {5, -1, 1},
+                                    {xfull + 3, 9, 1},
+                                    {20, yfull + 1, 1},
+                                    {-1, -1, 1}};
+            for (const auto& s : spots) {
+                if (s[2]) pc::graphics().set_viewport(0, 0, xfull, yfull, true);
+                xcur = s[0], ycur = s[1];
+                drawcursor();
+                const auto& fb = pc::Machine::get().framebuffer();
+                const bool changed = fb.pixels != before;
+                erasecursor();
+                std::printf("%d%d", changed, fb.pixels == before);
+            }
+            drawingarea();
+            // The centre is shown inverted.
+            xcur = 30, ycur = 20;
+            const int under = pc::graphics().get_pixel(30, 20);
+            drawcursor();
+            std::printf(" %d %d\n", hcur, pc::graphics().get_pixel(30, 20) == (under ^ maxcol));
+        });
+        const char* hcurs = card[0] == 'v' ? "5" : card[0] == 'e' ? "3" : "2";
+        EXPECT_EQ(o.out, std::string("11111111111111111111 ") + hcurs + " 1\n") << card;
+    }
+}
+
+// gotocell redraws the cursor and calls the panel routine after every try, also when the
+// cursor stays; the mouse is put on the cursor and the last position is what the driver then
+// reports (it holds the position on the screen).
+TEST(Cursor, GotocellDrawsCallsThePanelAndReadsTheMouseBack) {
+    auto o = frametest::inchild({.mouse = true}, [] {
+        init(25);
+        pc::set_graph_mode(graphmode);
+        mouseflag = mousereset()->status & 0xFF;
+        busypicture();
+        nx = 4, ny = 3;
+        water = {1, 1, 0, /**/ 0, 1, 0, /**/ 1, 1, 1, /**/ 0, 0, 1};
+        xmin = 2, xmax = 2 + 426 * 0.01, ymin = 0;  // knots 0 and 1 lie left of the screen
+        pictureview();
+        icell = jcell = 1;
+        auto panel = [] {
+            std::printf("(%d,%d @%d,%d last %d,%d) ", icell, jcell, xcur, ycur, lastx, lasty);
+        };
+        gotocell(2, 2, panel);  // water
+        erasecursor();
+        gotocell(3, 0, panel);  // land, (3, 2) is water: only the column, to (3, 2)
+        erasecursor();
+        gotocell(-1, 0, panel);  // off the grid: stays
+        erasecursor();
+        gotocell(0, 0, panel);  // left of the screen: the driver holds x at 0
+        const MousePositionRecord* at = mousestatus();
+        std::printf("now %d,%d\n", at->x, at->y);
+    });
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out,
+              "(2,2 @0,155 last 0,155) (3,2 @100,155 last 100,155) (3,2 @100,155 last 100,155) "
+              "(0,0 @-199,355 last 0,355) now 0,355\n");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace frame {
 namespace {
 
 using frametest::inchild;
-using frametest::Setup;
+using frametest::Settings;
 
 void printmetrics() {
     std::printf("CARD %d RESOL %d COL %d full %d %d maxcol %d lett %d %d\n", CARD, RESOL, COL,
