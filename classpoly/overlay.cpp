@@ -5,16 +5,16 @@
 
 namespace melvok {
 
-void copy_overlay(pc::InFile& src, Drawing& out, Progress& progress) {
+void read_overlay(pc::InFile& src, const std::function<void(const Segment&)>& draw) {
     constexpr int max_segments = 10000;
     for (int k = 0; k < 2; ++k)
         if (!src.next()) rt::detail::stop_at_end(src);
     for (int k = 1; k <= max_segments && !src.at_end(); ++k) {
         const std::vector<rt::Item> seg = rt::read_fixed(src, "(4F7.2,I2)", 5);
         if (std::get<int32_t>(seg[4]) == 0) continue;
-        if (k % 10 == 0) progress.update((k / 10) % 6);
-        out.line({std::get<float>(seg[0]), std::get<float>(seg[1])},
-                 {std::get<float>(seg[2]), std::get<float>(seg[3])});
+        draw({k,
+              {std::get<float>(seg[0]), std::get<float>(seg[1])},
+              {std::get<float>(seg[2]), std::get<float>(seg[3])}});
     }
 }
 

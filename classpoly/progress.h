@@ -12,7 +12,6 @@ class Progress {
     // L = 0 sets the text back to its start; then L dots from character 14 on. The dots behind
     // them keep what they held.
     void update(int32_t l);
-    const std::string& text() const { return text_; }
 
   private:
     static constexpr const char* start = " please wait      ";

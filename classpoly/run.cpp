@@ -14,7 +14,6 @@
 #include "common/grid/grid.h"
 #include "common/records/console.h"
 #include "common/records/errstop.h"
-#include "common/records/listread.h"
 #include "common/records/numtext.h"
 
 namespace melvok {
@@ -73,18 +72,6 @@ std::optional<Basin> read_basin() {
     return b;
 }
 
-// At most nine values, one free-format read each, up to the end of the file; a value that is
-// not a number is an error stop.
-std::vector<float> read_limits(pc::LineSource& src) {
-    std::vector<float> v;
-    while (v.size() < max_limits) {
-        auto x = rt::read_list_or_end(src, "r");
-        if (!x) break;
-        v.push_back(std::get<float>((*x)[0]));
-    }
-    return v;
-}
-
 // Line 1 of CRTEZ.AUX as 80 characters.
 std::string read_title() {
     auto crtez = open_required("CRTEZ.AUX");
@@ -115,7 +102,7 @@ void run() {
     {
         auto point = pc::InFile::open("POINT.AUX");
         if (!point) return;
-        limits = read_limits(*point);
+        limits = conc::read_isovalues_list(*point, max_limits);
     }
     knot_classes(knots, basin->field, limits);
     const std::string title = read_title();
@@ -126,7 +113,12 @@ void run() {
     rt::con::cursor(false);
     Progress progress;
     cell_polygons(knots, basin->field, limits, out, progress);
-    if (pc::exists("CRTEZV.AUX")) copy_overlay(*open_required("CRTEZV.AUX"), out, progress);
+    if (pc::exists("CRTEZV.AUX")) {
+        read_overlay(*open_required("CRTEZV.AUX"), [&](const Segment& s) {
+            if (s.k % 10 == 0) progress.update((s.k / 10) % 6);
+            out.line(s.a, s.b);
+        });
+    }
     out.close();
     rt::con::cursor(true);
 }
