@@ -1,7 +1,9 @@
 // Whole runs of curcheck with the stand-in figure program.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "curcheck/tests/fixtures.h"
 #include "testing/runtest.h"
@@ -28,10 +30,15 @@ std::string zev_log(const bktest::RunResult& res) {
 
 const char* const pause = "Press ENTER to continue ";
 
+// A new directory for the console snapshots of one run.
+std::string snapshot_dir() {
+    std::string tmpl = ::testing::TempDir() + "/curcheck_snapshots_XXXXXX";
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make " + tmpl);
+    return tmpl;
+}
+
 TEST(CurcheckRun, SmallBasinByteForByte) {
-    const std::string snaps = ::testing::TempDir() + "/curcheck_small_snapshots";
-    std::filesystem::remove_all(snaps);
-    std::filesystem::create_directories(snaps);
+    const std::string snaps = snapshot_dir();
     auto r = run_of(testing::small_basin(), "\n\n\n\n\n");
     r.env["BASINKIT_SNAPSHOTS"] = snaps;
     const auto res = bktest::run(r);
@@ -179,6 +186,15 @@ TEST(CurcheckRun, EarlyEnds) {
          {"ADJUST.AUX"},
          {"CORRECT.AUX", "OMIT.AUX", "ZEV.LOG"},
          0},
+        {"OTOK.AUX ending inside a block",
+         {},
+         {{"OTOK.AUX", "7\r\n000000000000\r\n"}},
+         1,
+         {"0"},
+         {},
+         {"ADJUST.AUX"},
+         {"CORRECT.AUX", "OMIT.AUX"},
+         0},
         // The rewrite fails after CORRECT.AUX was made: it is removed, ADJUST.AUX stays.
         {"a damaged REST.AUX",
          {},
@@ -195,9 +211,7 @@ TEST(CurcheckRun, EarlyEnds) {
         bktest::Files files = base;
         for (const auto& d : c.drop) files.erase(d);
         for (const auto& [name, bytes] : c.add) files[name] = bytes;
-        const std::string snaps = ::testing::TempDir() + "/curcheck_early_snapshots";
-        std::filesystem::remove_all(snaps);
-        std::filesystem::create_directories(snaps);
+        const std::string snaps = snapshot_dir();
         auto r = run_of(files, "\n\n\n\n\n");
         r.env["BASINKIT_SNAPSHOTS"] = snaps;
         const auto res = bktest::run(r);
@@ -293,6 +307,31 @@ TEST(CurcheckRun, FigureProgramNotFound) {
     EXPECT_EQ(res.status, 0) << res.err;
     EXPECT_EQ(res.files.count("ZEV.LOG"), 0u);
     EXPECT_TRUE(res.files.count("OMIT.AUX"));
+}
+
+TEST(CurcheckRun, ExampleBasinRunsToItsEnd) {
+    bktest::Files files;
+    for (const auto& e : std::filesystem::directory_iterator(bktest::source("examples/current")))
+        files[e.path().filename().string()] = bktest::read_file(e.path().string());
+    const auto first = bktest::run(run_of(files));
+    ASSERT_EQ(first.status, 0) << first.err;
+    // Nothing is omitted: no message, no pause, no OMIT.AUX; the five flow points are
+    // numbered through the three records of REST.AUX.
+    EXPECT_EQ(messages(first.out), (std::vector<std::string>{"[zev 0]", "[zev 1]"}));
+    EXPECT_EQ(first.files.count("OMIT.AUX"), 0u);
+    std::string nrs;
+    for (size_t b = 0; b < first.files.at("CORRECT.AUX").size(); b += 23)
+        nrs += first.files.at("CORRECT.AUX").substr(b + 7, 1);
+    EXPECT_EQ(nrs, "12312");
+
+    // Run again on what it wrote, without CORRECT.AUX: the same two files again.
+    bktest::Files again = first.files;
+    again.erase("CORRECT.AUX");
+    again.erase("ZEV.LOG");
+    const auto second = bktest::run(run_of(again));
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.files.at("ADJUST.AUX"), first.files.at("ADJUST.AUX"));
+    EXPECT_EQ(second.files.at("CORRECT.AUX"), first.files.at("CORRECT.AUX"));
 }
 
 }  // namespace

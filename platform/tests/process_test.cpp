@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,10 +31,12 @@ void make_file(const fs::path& p, bool executable) {
 }
 
 struct ProcessTest : ::testing::Test {
-    fs::path root = fs::path(::testing::TempDir()) / "process_test";
+    fs::path root;
     fs::path old_cwd = fs::current_path();
     void SetUp() override {
-        fs::remove_all(root);
+        std::string tmpl = ::testing::TempDir() + "/process_test_XXXXXX";
+        ASSERT_TRUE(::mkdtemp(tmpl.data()));
+        root = tmpl;
         for (const char* d : {"abs", "noexec", "work", "work/rel"})
             fs::create_directories(root / d);
         make_file(root / "abs/zev", true);
