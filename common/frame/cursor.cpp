@@ -1,9 +1,13 @@
 #include "common/frame/cursor.h"
 
+#include <algorithm>
+
 #include "common/frame/globals.h"
 #include "common/frame/layout.h"
 #include "common/frame/mouse.h"
+#include "common/frame/startup.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 
 namespace frame {
 
@@ -18,6 +22,22 @@ void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
     } else if (allowed(ic, tj)) {
         jc = tj;
     }
+}
+
+bool startknot(int nx, int ny, const std::function<bool(int, int)>& allowed, int& i, int& j) {
+    const int cx = nx / 2, cy = ny / 2;
+    i = cx, j = cy;
+    const int rings = nx > ny ? nx : ny;
+    for (int r = 1; !allowed(i, j); ++r) {
+        if (r > rings) return false;
+        if (i > 0) --i;
+        while (!allowed(i, j) && j < std::min(cy + r, ny - 1)) ++j;
+        while (!allowed(i, j) && i < std::min(cx + r, nx - 1)) ++i;
+        while (!allowed(i, j) && j > std::max(cy - r, 0)) --j;
+        while (!allowed(i, j) && i > std::max(cx - r, 0)) --i;
+        while (!allowed(i, j) && j < cy) ++j;
+    }
+    return true;
 }
 
 bool cursorstep(int scan, int& di, int& dj) {
@@ -67,6 +87,39 @@ void gotocell(int i, int j, const std::function<void()>& showvalues) {
     }
     drawcursor();
     showvalues();
+}
+
+void browse(const std::function<void()>& showvalues) {
+    if (mouseflag) {
+        mousehide();
+        mousesetpos(xcur, ycur);
+        const MousePositionRecord* at = mousestatus();
+        lastx = at->x;
+        lasty = at->y;
+    }
+    for (;;) {
+        while (mouseflag && !pc::key_waiting()) {
+            const MousePositionRecord* at = mousestatus();
+            if (at->x == lastx && at->y == lasty) continue;
+            const int ddx = at->x - lastx, ddy = at->y - lasty;
+            lastx = at->x;
+            lasty = at->y;
+            erasecursor();
+            gotocell(icell + ddx, jcell - ddy, showvalues);
+        }
+        const pc::Key k = pc::read_key();
+        if (k.ch == 0) {
+            int di, dj;
+            if (k.scan == 23) {
+                switchcolors();
+            } else if (cursorstep(k.scan, di, dj)) {
+                erasecursor();
+                gotocell(icell + di, jcell + dj, showvalues);
+            }
+        } else if ((k.ch & ~0x20) == 'C') {
+            return;
+        }
+    }
 }
 
 }  // namespace frame

@@ -11,6 +11,11 @@ namespace frame {
 void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
               const std::function<bool(int, int)>& allowed);
 
+// The start knot of a browser or the knot editor: from the centre knot (nx/2, ny/2) along the
+// edges of squares of growing size about it, clipped at the grid's edges, the first knot that
+// passes `allowed`. False when the squares have covered the grid without finding one.
+bool startknot(int nx, int ny, const std::function<bool(int, int)>& allowed, int& i, int& j);
+
 // The step (in i to the right, in j upwards) of a cursor key's scan code: Home, Up, PgUp,
 // Left, Right, End, Down, PgDn. False for any other code.
 bool cursorstep(int scan, int& di, int& dj);
@@ -24,5 +29,10 @@ void erasecursor();
 // Moves the cursor toward knot (i, j) of the water mask by the move rule, draws it there
 // (with a mouse, the mouse is put on it) and calls the viewer's panel routine, in every case.
 void gotocell(int i, int j, const std::function<void()>& showvalues);
+
+// The browsers' loop, from a cursor drawn by gotocell until C: mouse motion moves the cursor
+// by one knot per pixel (i with x, j against y), the cursor keys by one knot, Alt-I swaps the
+// colours; every other key is ignored.
+void browse(const std::function<void()>& showvalues);
 
 }  // namespace frame

@@ -43,6 +43,36 @@ TEST(Cursor, MoveRule) {
     }
 }
 
+TEST(Cursor, StartKnot) {
+    struct Case {
+        int nx, ny;
+        std::set<std::pair<int, int>> water;
+        bool found;
+        int i, j;
+    } cases[] = {
+        {9, 7, {{4, 3}, {4, 4}}, true, 4, 3},  // the centre itself
+        {9, 7, {{2, 3}, {6, 3}}, true, 2, 3},  // two left: the first step of the second ring
+        {9, 7, {{6, 3}}, true, 6, 3},          // two right: the second ring's right side
+        {9, 7, {{3, 5}, {5, 5}}, true, 3, 5},  // the first ring walks up first
+        {5, 4, {{0, 0}}, true, 0, 0},          // the far corner
+        {1, 6, {{0, 0}}, true, 0, 0},          // one knot wide
+        {9, 7, {}, false, 0, 0},               // none: the rings end
+    };
+    for (const Case& c : cases) {
+        int i = -1, j = -1;
+        const bool found = startknot(
+            c.nx, c.ny,
+            [&](int a, int b) {
+                return c.water.count({a, b}) > 0;
+            },
+            i, j);
+        EXPECT_EQ(found, c.found) << c.nx << "x" << c.ny;
+        if (found) {
+            EXPECT_EQ(std::make_pair(i, j), std::make_pair(c.i, c.j)) << c.nx << "x" << c.ny;
+        }
+    }
+}
+
 TEST(Cursor, StepsOfTheCursorKeys) {
     const int want[][3] = {{71, -1, 1}, {72, 0, 1},   {73, 1, 1},  {75, -1, 0},
                            {77, 1, 0},  {79, -1, -1}, {80, 0, -1}, {81, 1, -1}};
@@ -138,6 +168,30 @@ TEST(Cursor, GotocellDrawsCallsThePanelAndReadsTheMouseBack) {
     EXPECT_EQ(o.out,
               "(2,2 @0,155 last 0,155) (3,2 @100,155 last 100,155) (3,2 @100,155 last 100,155) "
               "(0,0 @-199,355 last 0,355) now 0,355\n");
+}
+
+// The browsers' loop: mouse motion of 3 pixels right moves 3 knots, 2 pixels up moves 2 knots
+// up; the cursor keys step; extended keys whose second byte is C (F9) do not end it.
+TEST(Cursor, BrowseByMouseAndKeys) {
+    // The first two mouse polls are gotocell's and browse's reads of the position they set.
+    const char* script =
+        "move 0 0\nmove 0 0\nmove 3 0\nkey Up F9 Alt+C Space\nmove 0 -2\nkey End\nkey c\n";
+    auto o = frametest::inchild({.script = script, .mouse = true}, [] {
+        init(25);
+        pc::set_graph_mode(graphmode);
+        mouseflag = mousereset()->status & 0xFF;
+        hcur = 5;
+        nx = ny = 10;
+        water.assign(100, 1);
+        xmin = 0, xmax = 9, ymin = 0;
+        pictureview();
+        auto panel = [] { std::printf("(%d,%d)", icell, jcell); };
+        gotocell(5, 5, panel);
+        browse(panel);
+        std::printf("\n");
+    });
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "(5,5)(8,5)(8,6)(8,8)(7,7)\n");
 }
 
 }  // namespace
