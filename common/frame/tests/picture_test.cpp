@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "child.h"
@@ -12,6 +13,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/snapshot.h"
 
 namespace frame {
 namespace {
@@ -115,6 +117,27 @@ TEST(PrintCommand, APrinterNotReadySendsNothingAndLeavesTheKey) {
         EXPECT_EQ(o.out.find("page"), std::string::npos);
         EXPECT_TRUE(o.printed.empty());
     }
+}
+
+// While it waits, the status strip shows the message centred (x 155 on the VGA layout).
+TEST(PrintCommand, NotReadyIsShownInTheStatusStrip) {
+    auto o = inchild({.script = "snapshot notready\nkey x\n"}, [] {
+        init(25);
+        pc::set_graph_mode(graphmode);
+        printscreen({[] {}, {}, 0});
+    });
+    ASSERT_EQ(o.status, 0);
+    const std::string png = ::testing::TempDir() + "notready.png";
+    std::ofstream(png, std::ios::binary) << o.snaps["notready.png"];
+    pc::Framebuffer shown;
+    ASSERT_TRUE(pc::read_png(png, shown));
+    pc::Framebuffer want;
+    want.width = 640, want.height = 480;
+    want.pixels.assign(640 * 480, 0);
+    pc::Graphics g(want, 16, 1, 1);
+    g.reset();
+    g.out_text_xy(155, 423, "Printer not ready");
+    EXPECT_TRUE(shown.pixels == want.pixels);
 }
 
 }  // namespace
