@@ -37,11 +37,9 @@ bool crowded_by_boundary(const KnotArray& k, const Datum& f) {
 
 }  // namespace
 
-int32_t count_rest() {
-    auto rest = pc::InFile::open("REST.AUX");
-    if (!rest) return 0;
+int32_t count_rest(pc::LineSource& rest) {
     int32_t n = 0;
-    while (n < 10 && rt::read_list_or_end(*rest, "ii")) ++n;
+    while (n < 10 && rt::read_list_or_end(rest, "ii")) ++n;
     return n;
 }
 
@@ -59,7 +57,7 @@ bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomi
         correct = pc::OutFile::create_new("CORRECT.AUX");
         if (!correct) return false;
         unfinished.correct = true;
-        nrest = count_rest();
+        if (auto rest = pc::InFile::open("REST.AUX")) nrest = count_rest(*rest);
     }
     auto adjust = pc::OutFile::replace(temp_name);
     if (!adjust) rt::error_stop("cannot open ADJUST.AUX for writing");

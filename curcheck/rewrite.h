@@ -18,7 +18,8 @@ namespace curcheck {
 bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit, Progress& p,
                           int32_t& nc);
 
-// REST.AUX: the number of its records, at most 10; 0 without the file.
-int32_t count_rest();
+// REST.AUX: the number of its records of two integers, at most 10; a record cut short by
+// the end of the file does not count.
+int32_t count_rest(pc::LineSource& rest);
 
 }  // namespace curcheck
