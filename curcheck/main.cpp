@@ -4,7 +4,6 @@
 // program is started before and after.
 #include <memory>
 
-#include "common/grid/grid.h"
 #include "common/records/errstop.h"
 #include "curcheck/adjust.h"
 #include "curcheck/checks.h"
@@ -30,7 +29,7 @@ void check(curcheck::Progress& p) {
     boundary_block_warnings(k);
     start_zev("0");
     p.line();
-    p.line();  // the stations counted from the group counts
+    p.line();  // the stations and data counted (the counts already stand in record order)
 
     int32_t nomit = 0;
     if (!island_test(k, d, nomit, p)) return;

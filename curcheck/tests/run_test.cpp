@@ -334,5 +334,24 @@ TEST(CurcheckRun, ExampleBasinRunsToItsEnd) {
     EXPECT_EQ(second.files.at("CORRECT.AUX"), first.files.at("CORRECT.AUX"));
 }
 
+TEST(CurcheckRun, BoundaryBlockWarnings) {
+    // Rows 1-2: a block on the grid's first row (not tested); rows 3-4: two overlapping
+    // blocks; rows 6-7: codes 2, 2, 2, 3 (no block).
+    const std::vector<std::string> rows{"22111111", "22111111", "11122211", "11122211",
+                                        "11111111", "11221111", "11231111", "11111111"};
+    std::vector<std::string> adjust{"8 8 0.0 1.0 0.0", "0 0 0 0 0 0 0 0 0 0 0 0"};
+    adjust.insert(adjust.end(), rows.begin(), rows.end());
+    const auto res = bktest::run(run_of({{"ADJUST.AUX", testing::lines(adjust)}}));
+    EXPECT_EQ(res.status, 0) << res.err;
+    const std::string first =
+        "There could be entcountered incorrectly calculated velocities"
+        "        ";
+    const std::string around = "around the grid-knots with the grid coordinates";
+    const std::vector<std::string> want{first,     around + "   3,  4" + std::string(14, ' '),
+                                        first,     around + "   3,  5" + std::string(14, ' '),
+                                        "[zev 0]", "[zev 1]"};
+    EXPECT_EQ(messages(res.out), want);
+}
+
 }  // namespace
 }  // namespace curcheck
