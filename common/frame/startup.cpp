@@ -53,7 +53,10 @@ void init(int R, const std::function<void(const std::string&)>& graphfail) {
     attrib = pc::text_attribute();
     pc::text_attr(15);
     const int code = setgraphics();
-    if (code != 0) graphfail(pc::graph_error_text(code));
+    if (code != 0) {
+        graphfail(pc::graph_error_text(code));
+        std::exit(255);
+    }
     setscreen(xfull * 2 / 3, wlett, R * wlett, hline, hline);
     pc::restore_crt_mode();
 }

@@ -20,8 +20,8 @@ void myexit();
 
 // The start-up of a graphic program with its right room of R letter widths: exit routine,
 // detection, text attribute, metrics and layout, back to text mode. When graphics cannot
-// start, `graphfail` gets the library's text and ends the program; by default the message box
-// error e1 "Initgraph error: %s.".
+// start, `graphfail` reports the library's text (by default the message box error e1
+// "Initgraph error: %s.") and the program ends with exit code 255.
 void init(int R, const std::function<void(const std::string&)>& graphfail);
 void init(int R);
 

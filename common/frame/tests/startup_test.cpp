@@ -86,5 +86,14 @@ TEST(Startup, AFailedStartShowsE1AndExitsThroughTheExitRoutine) {
         << box;
 }
 
+// The knot editor and the class picture report the failure their own way.
+TEST(Startup, AProgramsOwnReportOfAFailedStart) {
+    auto o = inchild({.card = "none"}, [] {
+        init(25, [](const std::string& why) { std::printf("[%s]\n", why.c_str()); });
+    });
+    EXPECT_EQ(o.status, 255);
+    EXPECT_EQ(o.out, "[" + pc::graph_error_text(pc::graph_not_detected) + "]\n");
+}
+
 }  // namespace
 }  // namespace frame

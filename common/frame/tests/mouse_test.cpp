@@ -1,0 +1,41 @@
+#include "common/frame/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "child.h"
+#include "common/frame/globals.h"
+
+namespace frame {
+namespace {
+
+TEST(Mouse, WithoutADriver) {
+    auto o = frametest::inchild({}, [] {
+        mousearrow();
+        mouseflag = mousereset()->status & 0xFF;
+        std::printf("%d %d\n", mouseflag, shapeptr == arrowmask);
+    });
+    EXPECT_EQ(o.out, "0 1\n");
+}
+
+TEST(Mouse, PressCountsAndPosition) {
+    auto o =
+        frametest::inchild({.script = "click left\nmove 0 0\nmouse 100 50\n", .mouse = true}, [] {
+            const MouseResetRecord* r = mousereset();
+            mouseflag = r->status & 0xFF;
+            std::printf("%X %d %d ", r->status, r->buttons, mouseflag);
+            const int first = mousepress(0)->count;
+            const int second = mousepress(0)->count;
+            mousesetpos(30, 40);
+            const MousePositionRecord* p = mousestatus();
+            std::printf("%d %d at %d,%d ", first, second, p->x, p->y);
+            p = mousestatus();
+            std::printf("%d,%d count %d\n", p->x, p->y, p->count);
+        });
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "FFFF 2 255 1 0 at 30,40 100,50 count 0\n");
+}
+
+}  // namespace
+}  // namespace frame
