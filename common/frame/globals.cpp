@@ -33,6 +33,7 @@ int stage = 0;
 
 uint8_t mouseflag = 0;
 bool mouseenable = true, mousevisible = false;
+const uint16_t* shapeptr = nullptr;
 int lastx = 0, lasty = 0;
 
 int nx = 0, ny = 0;

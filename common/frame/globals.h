@@ -47,6 +47,7 @@ extern int stage;  // the picture stage a viewer is drawing
 // The mouse (driver polled, its own cursor never shown) and the last position the program saw.
 extern uint8_t mouseflag;  // low byte of the reset status: 0 without a driver
 extern bool mouseenable, mousevisible;
+extern const uint16_t* shapeptr;  // the cursor shape, null until mousearrow
 extern int lastx, lasty;
 
 // The grid cursor of the browsers.

@@ -24,7 +24,6 @@ struct MousePressRecord {
 
 // A 16 x 16 cursor shape: 16 screen-mask words, then 16 cursor-mask words (a left arrow).
 extern const uint16_t arrowmask[32];
-extern const uint16_t* shapeptr;
 
 const MouseResetRecord* mousereset();
 // Hides the driver's cursor, only while it is shown.
@@ -32,6 +31,7 @@ void mousehide();
 const MousePositionRecord* mousestatus();
 void mousesetpos(int x, int y);
 const MousePressRecord* mousepress(int button);  // 0: left
+// shapeptr = arrowmask.
 void mousearrow();
 
 }  // namespace frame
