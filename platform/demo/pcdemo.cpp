@@ -1,13 +1,15 @@
 // The PC layer's test program: a text page, a page of every drawing primitive and the same
 // page with background and drawing colour swapped. Enter goes to the next page, Esc ends.
-// Every key read is written to standard output as "key CH SCAN SHIFT" (decimal), and the
-// program writes "page NAME" and takes a snapshot (BASINKIT_SNAPSHOTS) when a page is shown.
+// Every key read is written to standard output as "key CH SCAN SHIFT" (decimal), every change
+// of the mouse as "mouse BUTTONS X Y", and the program writes "page NAME" and takes a snapshot
+// (BASINKIT_SNAPSHOTS) when a page is shown.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/snapshot.h"
 #include "platform/textcon.h"
 
@@ -151,6 +153,19 @@ void swap_colours() {
     g.set_palette(g.max_colour(), p[0]);
 }
 
+// Waits for a key, telling every change of the mouse meanwhile.
+void watch_mouse(bool mouse) {
+    static pc::MouseStatus last{0, -1, -1};
+    while (mouse && !pc::key_waiting()) {
+        pc::MouseStatus m = pc::mouse_status();
+        if (m.buttons != last.buttons || m.x != last.x || m.y != last.y) {
+            std::printf("mouse %d %d %d\n", m.buttons, m.x, m.y);
+            std::fflush(stdout);
+            last = m;
+        }
+    }
+}
+
 void show(const char* name) {
     std::printf("page %s\n", name);
     std::fflush(stdout);
@@ -160,10 +175,13 @@ void show(const char* name) {
 }  // namespace
 
 int main() {
+    bool mouse = pc::mouse_reset().status != 0;
+    pc::mouse_hide();
     text_page();
     show("text");
     int page = 0;
     for (;;) {
+        watch_mouse(mouse);
         pc::Key k = pc::read_key();
         std::printf("key %d %d %d\n", k.ch, k.scan, k.shift);
         std::fflush(stdout);

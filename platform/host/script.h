@@ -4,7 +4,8 @@
 //   mouse X Y        the pointer moves to (X, Y), framebuffer pixels
 //   move DX DY       the pointer moves by (DX, DY)
 //   press B | release B | click B    a mouse button (left or right); click is both
-//   snapshot [NAME]  a snapshot of the screen when the program next waits
+//   snapshot [NAME]  a snapshot of the screen when the program next waits; unnamed, it is
+//                    snapshot-NNN, NNN the number of the mark in the script
 #pragma once
 
 #include <deque>
