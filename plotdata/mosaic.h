@@ -1,0 +1,25 @@
+// The plot outline file MOSAIC.AUX: records (4I3) of two knots in grid coordinates, first the
+// path of the excluded points in file order, then the domain outline.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/grid/concfiles.h"
+#include "platform/dosfile.h"
+
+namespace plot {
+
+// One record: I1 J1 I2 J2. A coordinate above 999 is an error stop.
+std::string outline_record(int32_t i1, int32_t j1, int32_t i2, int32_t j2);
+
+// The excluded points as one path: each point joined to the one before, so n points give
+// n - 1 records.
+void write_excluded_path(pc::OutFile& out, const std::vector<conc::Point>& path);
+
+// Every water-to-water edge of the cells with two or three water corners, in cell order;
+// `work` is the working grid (plane 1: 1 water, 0 land).
+void write_domain_outline(pc::OutFile& out, const std::vector<int32_t>& work);
+
+}  // namespace plot

@@ -1,0 +1,142 @@
+#include "plotdata/run.h"
+
+#include <memory>
+
+#include "common/grid/concfiles.h"
+#include "common/grid/grid.h"
+#include "common/records/console.h"
+#include "common/records/errstop.h"
+#include "common/records/listread.h"
+#include "plotdata/mosaic.h"
+#include "plotdata/polupo.h"
+
+namespace plot {
+namespace {
+
+constexpr int max_isolines = 20;
+constexpr int max_path = 1001;  // the first point and 1000 more
+
+std::unique_ptr<pc::InFile> open_required(const std::string& name) {
+    auto f = pc::InFile::open(name);
+    if (!f) rt::error_stop("cannot open " + name + " for reading");
+    return f;
+}
+
+// A plot file being written: it is removed again when the run stops before it is closed,
+// so an error stop never leaves half a set of plot files behind.
+class PlotFile {
+  public:
+    explicit PlotFile(std::string name) : name_(std::move(name)) {
+        out_ = pc::OutFile::create_new(name_);
+        if (!out_) rt::error_stop("cannot create " + name_);
+    }
+    ~PlotFile() {
+        if (out_) {
+            out_.reset();
+            pc::remove_file(name_);
+        }
+    }
+    PlotFile(const PlotFile&) = delete;
+    PlotFile& operator=(const PlotFile&) = delete;
+
+    pc::OutFile& out() { return *out_; }
+    void close() {
+        if (!out_->close()) rt::error_stop("cannot write " + name_);
+        out_.reset();
+    }
+
+  private:
+    std::string name_;
+    std::unique_ptr<pc::OutFile> out_;
+};
+
+// The field and the working grid: plane 1 and plane 2 hold 1 for water and 0 for land.
+struct Basin {
+    std::vector<float> field;
+    std::vector<int32_t> work;
+};
+
+// The field file's first block, unscaled, and the knot codes of IZVOR.AUX. Nothing when
+// neither field file can be opened.
+std::optional<Basin> read_basin() {
+    auto field =
+        pc::exists("REZUL.AUX") ? open_required("REZUL.AUX") : pc::InFile::open("REZUL0.AUX");
+    if (!field) return std::nullopt;
+    auto izvor = open_required("IZVOR.AUX");
+    rt::read_list(*field, "rr");  // CMIN and CMAX, not used here
+    const conc::GridHead head = conc::read_grid_head(*izvor);
+    grid::NX = head.nx;
+    grid::NY = head.ny;
+    grid::NXY = head.nx * head.ny;
+    Basin b;
+    b.field = conc::read_field_rows(*field, head.nx, head.ny);
+    const std::vector<int32_t> codes = conc::read_knot_codes(*izvor, head.nx, head.ny);
+    b.work.assign(2 * codes.size(), 0);
+    for (size_t k = 0; k < codes.size(); ++k)
+        b.work[k] = b.work[codes.size() + k] = codes[k] != 0 ? 1 : 0;
+    return b;
+}
+
+// MOSAIC.AUX complete, then POLUPO.AUX traced. Both names are tested before either file is
+// created.
+void write_plot_files(Basin& b, const std::vector<float>& iso) {
+    for (const char* name : {"POLUPO.AUX", "MOSAIC.AUX"})
+        if (pc::exists(name)) rt::error_stop(std::string(name) + " already exists");
+    PlotFile polupo("POLUPO.AUX");
+    PlotFile mosaic("MOSAIC.AUX");
+    polupo.out().line(extent_record(grid::NX, grid::NY));
+
+    if (auto opier = pc::InFile::open("OPIER.AUX")) {
+        const std::vector<conc::Point> path =
+            conc::read_excluded(*opier, max_path, grid::NX, grid::NY);
+        // A point on land stays in the path but is not excluded.
+        for (const conc::Point& p : path)
+            if (b.work[grid::GRIDINDEX(p.i, p.j) - 1] == 1)
+                b.work[grid::GRIDINDEX2(p.i, p.j) - 1] = -1;
+        write_excluded_path(mosaic.out(), path);
+    }
+    write_domain_outline(mosaic.out(), b.work);
+    mosaic.close();
+
+    rt::con::cursor(false);
+    trace_isolines(polupo.out(), b.field, b.work, iso);
+    polupo.close();
+    rt::con::cursor(true);
+}
+
+}  // namespace
+
+std::string question_text(const std::vector<std::string>& legend) {
+    std::string q = " of the reconstructed concentration field? (Y/N): ";
+    if (legend.size() >= 3) q.replace(22, 20, legend[2]);
+    return q;
+}
+
+void run() {
+    rt::con::record("");
+    rt::con::record(" Do you wish a HPGL-file for plotting (printing)");
+    std::vector<std::string> legend;
+    if (pc::exists("LEGEND.AUX")) legend = conc::read_legend(*open_required("LEGEND.AUX"), 3, 20);
+    rt::con::open_record(question_text(legend));
+    const char answer = rt::con::answer_char(rt::con::ask_line());
+    if (answer == 'N' || answer == 'n') return;
+
+    std::vector<float> iso;
+    std::optional<Basin> basin;
+    if (auto point = pc::InFile::open("POINT.AUX")) {
+        iso = conc::read_isovalues_list(*point, max_isolines);
+        point.reset();
+        basin = read_basin();
+        if (!basin) return;
+    }
+    if (iso.empty()) {
+        rt::con::record("");
+        rt::con::record("");
+        rt::con::record(" Values of iso-lines are not define. RETRY the processing once more.");
+        rt::con::record("");
+        return;
+    }
+    write_plot_files(*basin, iso);
+}
+
+}  // namespace plot
