@@ -1,0 +1,200 @@
+#include "isoview/browser.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/domain/domain.h"
+#include "common/frame/cursor.h"
+#include "common/frame/globals.h"
+#include "common/frame/layout.h"
+#include "common/frame/mouse.h"
+#include "common/frame/numbers.h"
+#include "common/frame/startup.h"
+#include "isoview/files.h"
+#include "isoview/inputs.h"
+#include "isoview/state.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+
+namespace isoview {
+
+namespace {
+
+constexpr int scan_alt_i = 23;
+
+// The browser's data, read when the stage begins.
+double step = 0;
+std::vector<double> values;
+Scaling scale;
+domain::Placement placement;
+bool hascursor = false;
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void readgrid() {
+    const auto f = pc::InFile::open(gridfile);
+    const auto grid = f ? read_grid(*f) : std::nullopt;
+    if (!grid) baddata(upper(gridfile));
+    frame::nx = grid->nx;
+    frame::ny = grid->ny;
+    step = grid->step;
+    frame::water = grid->codes;
+
+    frame::xmin = 0;
+    frame::ymin = 0;
+    frame::xmax = frame::nx - 1;
+    const double t = (frame::ny - 1) / frame::screenaspect;
+    if (t > frame::nx - 1) {
+        frame::xmin = (frame::nx - 1 - t) / 2.0;
+        frame::xmax = frame::nx - 1 - frame::xmin;
+    }
+    frame::natborder = false;
+    frame::numborder = true;
+    frame::stationson = pointsavail;
+    pausing = false;
+}
+
+void readvalues() {
+    frame::statusline("^ L O A D I N G ", false);
+    Field field;
+    if (const auto f = pc::InFile::open(fieldfile)) field = read_field(*f, frame::nx, frame::ny);
+    values = std::move(field.values);
+    scale = {};
+    if (field.k != 0)
+        if (const auto f = pc::InFile::open("tezine.AUX")) scale = read_scaling(*f, field.k);
+    placement = {};
+    if (const auto f = pc::InFile::open("domain.AUX"))
+        if (const auto p = domain::read_placement(*f)) placement = *p;
+    frame::statusline("", false);
+}
+
+std::string format(const char* fmt, double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, fmt, v);
+    return text;
+}
+
+void showvalues() {
+    using namespace frame;
+    pc::Graphics& g = pc::graphics();
+    const PanelTexts t = paneltexts(icell, jcell);
+    g.set_viewport(xbox, ybox, xfull, ydown, true);
+    int y = hline2;
+    g.bar(2 * wlett, y, xfull - xbox, y + 2 * hlett);
+    g.out_text_xy(2 * wlett, y, t.gi);
+    g.out_text_xy(2 * wlett, y + hlett, t.gj);
+    y += 2 * hline + hline2;
+    g.bar(2 * wlett, y, xfull - xbox, y + 2 * hlett);
+    g.out_text_xy(2 * wlett, y, t.ux);
+    g.out_text_xy(2 * wlett, y + hlett, t.uy);
+    y += 2 * hline + hline2;
+    g.bar(0, y, xfull - xbox, y + hlett);
+    g.out_text_xy(0, y, t.value);
+    drawingarea();
+}
+
+void startbrowser() {
+    using namespace frame;
+    const auto start =
+        startknot(nx, ny, [](int i, int j) { return water[static_cast<size_t>(i) * ny + j] == 0; });
+    ybox = ydown - 5 * hline - 3 * hline2;
+    hcur = static_cast<int>(5.0 / aspect);
+    pc::Graphics& g = pc::graphics();
+    g.set_fill_style(pc::FillStyle::solid, 0);
+    g.set_viewport(xbox, ybox, xfull, ydown, true);
+    int y = 0;
+    g.out_text_xy(0, y, " grid coordinates:");
+    g.out_text_xy(0, y += hline2, "     x:");
+    g.out_text_xy(0, y += hlett, "     y:");
+    g.out_text_xy(0, y += hline + hblank, " user coord. (km):");
+    g.out_text_xy(0, y += hline2, "     x:");
+    g.out_text_xy(0, y += hlett, "     y:");
+    g.out_text_xy(0, y += hline + hblank, leg);
+    xbox += 5 * wlett;
+    drawingarea();
+    // A grid without a knot to stand on has no cursor; the stage still ends with C.
+    hascursor = start.has_value();
+    if (hascursor) gotocell(start->first, start->second, showvalues);
+}
+
+void moveto(int i, int j) {
+    frame::erasecursor();
+    frame::gotocell(i, j, showvalues);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> startknot(int nx, int ny,
+                                             const std::function<bool(int, int)>& land) {
+    const int ci = nx / 2, cj = ny / 2;
+    int i = ci, j = cj;
+    // Once a square reaches past every edge the whole grid has been walked.
+    const int rmax = std::max(nx, ny) + 1;
+    for (int r = 0; land(i, j);) {
+        if (++r > rmax) return std::nullopt;
+        if (i > 0) --i;
+        while (land(i, j) && j < std::min(cj + r, ny - 1)) ++j;
+        while (land(i, j) && i < std::min(ci + r, nx - 1)) ++i;
+        while (land(i, j) && j > std::max(cj - r, 0)) --j;
+        while (land(i, j) && i > std::max(ci - r, 0)) --i;
+        while (land(i, j) && j < cj) ++j;
+    }
+    return std::pair{i, j};
+}
+
+PanelTexts paneltexts(int i, int j) {
+    PanelTexts t;
+    char text[32];
+    std::snprintf(text, sizeof text, "% d.00", i + 1);
+    t.gi = text;
+    std::snprintf(text, sizeof text, "% d.00", j + 1);
+    t.gj = text;
+    const domain::UserXY u = domain::user_coords(placement, step, i + 1, j + 1);
+    t.ux = frame::numtext(u.x);
+    t.uy = frame::numtext(u.y);
+    const double c = values[static_cast<size_t>(i) * frame::ny + j];
+    t.value = format("%.3E", scale.base + (c - scale.base) * scale.factor);
+    return t;
+}
+
+void browser() {
+    frame::stage = 1;
+    readgrid();
+    screen();
+    readvalues();
+    startbrowser();
+    if (frame::mouseflag) {
+        frame::mousehide();
+        frame::mousesetpos(frame::xcur, frame::ycur);
+        const frame::MousePositionRecord* at = frame::mousestatus();
+        frame::lastx = at->x;
+        frame::lasty = at->y;
+    }
+    for (;;) {
+        while (frame::mouseflag && hascursor && !pc::key_waiting()) {
+            const frame::MousePositionRecord* at = frame::mousestatus();
+            const int ddx = at->x - frame::lastx, ddy = at->y - frame::lasty;
+            if (ddx == 0 && ddy == 0) continue;
+            frame::lastx = at->x;
+            frame::lasty = at->y;
+            moveto(frame::icell + ddx, frame::jcell - ddy);
+        }
+        const pc::Key k = pc::read_key();
+        if (k.ch == 0) {
+            int di, dj;
+            if (k.scan == scan_alt_i)
+                frame::switchcolors();
+            else if (hascursor && frame::cursorstep(k.scan, di, dj))
+                moveto(frame::icell + di, frame::jcell + dj);
+        } else if ((k.ch & ~0x20) == 'C') {
+            return;
+        }
+    }
+}
+
+}  // namespace isoview

@@ -1,0 +1,112 @@
+#include "isoview/files.h"
+
+#include <cmath>
+
+#include "common/viewfiles/scan.h"
+
+namespace isoview {
+
+namespace {
+
+constexpr size_t max_isovalues = 9;
+constexpr size_t legend_width = 20;
+constexpr int max_ny = 80;
+constexpr long max_knots = 5000;
+
+}  // namespace
+
+std::vector<Label> read_labels(pc::LineSource& src) {
+    viewfiles::Scan s(src);
+    std::vector<Label> out;
+    for (;;) {
+        const auto k = s.integer();
+        const auto x = k ? s.real() : std::nullopt;
+        const auto y = x ? s.real() : std::nullopt;
+        if (!y) return out;
+        out.push_back({*k, *x, *y});
+    }
+}
+
+std::vector<double> read_isovalues(pc::LineSource& src) {
+    std::vector<double> out;
+    while (out.size() < max_isovalues) {
+        const auto line = src.next();
+        if (!line) break;
+        auto one = pc::InFile::from_text(src.name(), *line);
+        viewfiles::Scan s(*one);
+        if (const auto v = s.real()) out.push_back(*v);
+    }
+    return out;
+}
+
+std::string legend_title(const std::string& line) {
+    if (line.size() >= legend_width - 1) return line.substr(0, legend_width);
+    return std::string((legend_width - line.size()) / 2, ' ') + line;
+}
+
+std::optional<std::string> read_legend_title(pc::LineSource& src) {
+    const auto line = src.next();
+    if (!line) return std::nullopt;
+    return legend_title(*line);
+}
+
+std::optional<Grid> read_grid(pc::LineSource& src) {
+    viewfiles::Scan s(src);
+    const auto nx = s.integer();
+    const auto ny = nx ? s.integer() : std::nullopt;
+    const auto unused = ny ? s.integer() : std::nullopt;
+    const auto a = unused ? s.real() : std::nullopt;
+    const auto b = a ? s.real() : std::nullopt;
+    const auto last = b ? s.real() : std::nullopt;
+    if (!last) return std::nullopt;
+    if (*nx < 2 || *ny < 1 || *ny > max_ny || *nx * *ny > max_knots) return std::nullopt;
+    Grid g;
+    g.nx = static_cast<int>(*nx);
+    g.ny = static_cast<int>(*ny);
+    g.step = (*b - *a) / (g.nx - 1);
+    if (!std::isfinite(g.step)) return std::nullopt;
+    s.skip_white();
+    s.line();
+    g.codes.assign(static_cast<size_t>(g.nx) * g.ny, 0);
+    for (int i = 0; i < g.nx; ++i) {
+        for (int j = 0; j < g.ny; ++j) {
+            const auto c = s.character();
+            if (!c) return g;
+            g.codes[static_cast<size_t>(i) * g.ny + j] = static_cast<uint8_t>(*c - '0');
+        }
+        s.skip_white();
+    }
+    return g;
+}
+
+Field read_field(pc::LineSource& src, int nx, int ny) {
+    viewfiles::Scan s(src);
+    Field f;
+    f.values.assign(static_cast<size_t>(nx) * ny, 0.0);
+    const auto c1 = s.real();
+    const auto c2 = c1 ? s.real() : std::nullopt;
+    const auto c3 = c2 ? s.real() : std::nullopt;
+    const auto k = c3 ? s.integer() : std::nullopt;
+    if (!k) return f;
+    f.k = *k;
+    for (double& v : f.values) {
+        const auto r = s.real();
+        if (!r) break;
+        v = *r;
+    }
+    return f;
+}
+
+Scaling read_scaling(pc::LineSource& src, long k) {
+    viewfiles::Scan s(src);
+    const auto nq = s.integer();
+    const auto unused = nq ? s.integer() : std::nullopt;
+    const auto cb = unused ? s.real() : std::nullopt;
+    if (!cb || k < 1 || k > *nq) return {};
+    std::optional<double> w;
+    for (long n = 0; n < k; ++n)
+        if (!(w = s.real())) return {};
+    return {*cb, *w};
+}
+
+}  // namespace isoview

@@ -1,0 +1,111 @@
+#include "isoview/inputs.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/frame/globals.h"
+#include "common/frame/msgbox.h"
+#include "common/frame/startup.h"
+#include "common/viewfiles/viewfiles.h"
+#include "isoview/files.h"
+#include "isoview/legend.h"
+#include "isoview/picture.h"
+#include "isoview/state.h"
+
+namespace isoview {
+
+namespace {
+
+constexpr int e_parameter = frame::msgcode('e', '2');
+constexpr int e_open = frame::msgcode('e', '3');
+constexpr int e_data = frame::msgcode('e', '4');
+
+const char* const stage1_options = "     P-print,     B-border,     C-continue     ";
+const char* const stage2_options = "+   move cursor \x1B \x1A  ,++   C-continue";
+
+}  // namespace
+
+void messages() {
+    frame::msgtexts[frame::msgcode('q', '2')] = "Do you wish to see values of this field ?";
+    frame::msgtexts[e_data] = "Invalid data in file '%s'.";
+}
+
+bool* switchflag(std::string_view arg) {
+    if (arg.size() != 2 || arg[0] != '-') return nullptr;
+    switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
+        case '1':
+            return &dopicture;
+        case '2':
+            return &dobrowser;
+        case 'g':
+            return &natavail;
+        case 'p':
+            return &pausing;
+        case 's':
+            return &pointsavail;
+        default:
+            return nullptr;
+    }
+}
+
+void parameter(std::string_view arg) {
+    if (bool* flag = switchflag(arg))
+        *flag = false;
+    else
+        fatal(e_parameter);
+}
+
+void fatal(int code, std::string_view arg) {
+    frame::err(code, arg);
+    // err ends the program after an error; this only tells the compiler so.
+    std::exit(255);
+}
+
+void baddata(std::string_view name) {
+    fatal(e_data, name);
+}
+
+void inputaux() {
+    const auto crtez = pc::InFile::open("crtez.AUX");
+    if (!crtez) fatal(e_open, "CRTEZ.AUX");
+    const viewfiles::DrawingHead head = viewfiles::read_head(*crtez);
+    frame::title = head.title;
+    // A drawing without width would give the picture no scale.
+    const auto& e = head.extent;
+    if (!e || !std::isfinite(e->right - e->left) || !std::isfinite(e->top - e->bottom) ||
+        !(e->right > e->left))
+        baddata("CRTEZ.AUX");
+    extent = frame::fitwindow(e->left, e->bottom, e->right, e->top);
+
+    if (const auto legend = pc::InFile::open("legend.AUX"))
+        if (const auto t = read_legend_title(*legend)) leg = *t;
+
+    if (natavail) natavail = pc::exists("granica.AUX");
+    if (pointsavail) pointsavail = pc::exists("tocke.AUX");
+    labelsavail = pc::exists("dopun2.AUX");
+    if (dobrowser) {
+        gridfile = pc::exists("izvoz.AUX") ? "izvoz.AUX" : "izvor.AUX";
+        fieldfile = pc::exists("rezul0.AUX") ? "rezul0.AUX" : "rezul.AUX";
+        dobrowser = pc::exists(gridfile) && pc::exists(fieldfile);
+    }
+}
+
+void fullwindow() {
+    frame::xmin = extent.xmin;
+    frame::ymin = extent.ymin;
+    frame::xmax = extent.xmax;
+    frame::ymax = extent.ymax;
+    frame::natborder = natavail;
+    frame::numborder = true;
+    frame::stationson = pointsavail;
+}
+
+void screen() {
+    frame::stagescreen(frame::stage == 0 ? stage1_options : stage2_options);
+    if (frame::stage == 0) legend();
+    frame::pictureview();
+    drawisolines();
+}
+
+}  // namespace isoview
