@@ -67,6 +67,39 @@ TEST(PlotRun, TracesTheRampWithProgressLine) {
     EXPECT_EQ(outputs(r, res), (bktest::Files{{"MOSAIC.AUX", ""}, {"POLUPO.AUX", ramp_polupo}}));
 }
 
+TEST(PlotRun, OneCellUnderThePlotRules) {
+    // Cell (1,1) of a 2 x 2 basin: triangle 1 has a = C(1,1), triangle 2 a = C(2,2), both
+    // b1 = C(1,2) and b2 = C(2,1).
+    struct Case {
+        const char* what;
+        float c11, c12, c21, c22, v;
+        const char* records;
+    } cases[] = {
+        {"plain crossing; triangle 2 lies above v", 0, 2, 2, 4, 1,
+         "  1  1  1  0.00  0.50  0.50  0.00\n"},
+        {"v at the maximum of both: a zero-length record each", 1, 2, 3, 0, 3,
+         "  1  1  1  1.00  0.00  1.00  0.00\n"
+         "  1  1  1  1.00  0.00  1.00  0.00\n"},
+        {"diagonal at v, origin above and below: one record each", 3, 1, 1, 0, 1,
+         "  1  1  1  0.00  1.00  1.00  0.00\n"
+         "  1  1  1  0.00  1.00  1.00  0.00\n"},
+        {"three values at v: the edge O-Q1", 1, 1, 1, 1, 1,
+         "  1  1  1  0.00  0.00  0.00  1.00\n"
+         "  1  1  1  0.00  1.00  1.00  1.00\n"},
+    };
+    for (const Case& c : cases) {
+        bktest::Run r = ramp_run();
+        r.files["IZVOR.AUX"] = izvor({"11", "11"});
+        r.files["REZUL.AUX"] = field_block({{c.c11, c.c12}, {c.c21, c.c22}});
+        r.files["POINT.AUX"] = std::to_string(c.v) + "\n";
+        const bktest::RunResult res = bktest::run(r);
+        EXPECT_EQ(res.status, 0) << res.err;
+        EXPECT_EQ(res.files.at("POLUPO.AUX"),
+                  crlf("  0.00  0.00  1.00  1.00\n" + std::string(c.records)))
+            << c.what;
+    }
+}
+
 TEST(PlotRun, LegendTitleReplacesTheWordsOfTheQuestion) {
     bktest::Run r = ramp_run();
     r.input = "n\n";
