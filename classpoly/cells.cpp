@@ -105,8 +105,7 @@ void cell_polygons(const Knots& k, std::span<const float> field, std::span<const
                 continue;
             const Corners cr{{value(i, j), value(i + 1, j), value(i + 1, j + 1), value(i, j + 1)},
                              {k.cls(i, j), k.cls(i + 1, j), k.cls(i + 1, j + 1), k.cls(i, j + 1)}};
-            for (const Polygon& p : cell_squares(i, j, cr, limits).squares())
-                out.polygon(p.cls, p.v);
+            for (const Polygon& p : cell_squares(i, j, cr, limits)) out.polygon(p.cls, p.v);
         }
     }
 }

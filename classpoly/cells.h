@@ -36,7 +36,8 @@ struct Corners {
 struct CellSquares {
     std::array<Polygon, 16> p;
     int n = 0;
-    std::span<const Polygon> squares() const { return {p.data(), static_cast<size_t>(n)}; }
+    const Polygon* begin() const { return p.data(); }
+    const Polygon* end() const { return p.data() + n; }
 };
 
 // The squares of cell (I,J), whose four corners lie in the domain. Excluded corners take
