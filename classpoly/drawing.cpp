@@ -50,6 +50,11 @@ void Drawing::line(Vertex a, Vertex b) {
     polygon(0, v);
 }
 
+void Drawing::edge(const grid::KnotEdge& e) {
+    line({static_cast<float>(e.i1 - 1), static_cast<float>(e.j1 - 1)},
+         {static_cast<float>(e.i2 - 1), static_cast<float>(e.j2 - 1)});
+}
+
 void Drawing::close() {
     if (!out_->close()) rt::error_stop(std::string("cannot write ") + file_name);
 }

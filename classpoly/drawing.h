@@ -10,6 +10,7 @@
 #include <string>
 
 #include "classpoly/cells.h"
+#include "common/grid/outline.h"
 #include "platform/dosfile.h"
 
 namespace melvok {
@@ -27,6 +28,8 @@ class Drawing {
     Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass);
     void polygon(int32_t cls, std::span<const Vertex> v);
     void line(Vertex a, Vertex b);
+    // The line record of an edge between two knots, in grid units.
+    void edge(const grid::KnotEdge& e);
     // A failed write is an error stop.
     void close();
 

@@ -12,6 +12,7 @@
 #include "classpoly/progress.h"
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
+#include "common/grid/outline.h"
 #include "common/records/console.h"
 #include "common/records/errstop.h"
 #include "common/records/numtext.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int max_limits = 9;
 constexpr int max_excluded = 1000;
+constexpr int32_t excluded_mark = 10;
 
 std::unique_ptr<pc::InFile> open_required(const std::string& name) {
     auto f = pc::InFile::open(name);
@@ -108,11 +110,20 @@ void run() {
     const std::string title = read_title();
 
     Drawing out(title, grid::NX, grid::NY, static_cast<int32_t>(limits.size()) + 1);
-    for (const conc::Point& p : read_excluded()) knots.cls(p.i, p.j) = -1;
+    const std::vector<conc::Point> excluded = read_excluded();
+    for (const conc::Point& p : excluded) knots.cls(p.i, p.j) = -1;
 
     rt::con::cursor(false);
     Progress progress;
     cell_polygons(knots, basin->field, limits, out, progress);
+
+    // Both outlines on plane 1, the knot codes: excluded points count as domain knots in the
+    // first and are marked with the code 10, which no read code reaches, for the second.
+    const std::span<const int32_t> codes(knots.table.data(), static_cast<size_t>(grid::NXY));
+    for (const grid::KnotEdge& e : grid::domain_outline(codes)) out.edge(e);
+    for (const conc::Point& p : excluded)
+        if (knots.code(p.i, p.j) != 0) knots.code(p.i, p.j) = excluded_mark;
+    for (const grid::KnotEdge& e : grid::excluded_outline(codes, excluded_mark)) out.edge(e);
     if (pc::exists("CRTEZV.AUX")) {
         read_overlay(*open_required("CRTEZV.AUX"), [&](const Segment& s) {
             if (s.k % 10 == 0) progress.update((s.k / 10) % 6);
