@@ -1,6 +1,7 @@
 #include "plotdata/mosaic.h"
 
 #include "common/grid/grid.h"
+#include "common/grid/outline.h"
 #include "common/records/format.h"
 
 namespace plot {
@@ -16,22 +17,9 @@ void write_excluded_path(pc::OutFile& out, const std::vector<conc::Point>& path)
 }
 
 void write_domain_outline(pc::OutFile& out, const std::vector<int32_t>& work) {
-    using grid::GRIDINDEX;
-    auto water = [&](int32_t i, int32_t j) { return work[GRIDINDEX(i, j) - 1]; };
-    for (int32_t i = 1; i < grid::NX; ++i) {
-        for (int32_t j = 1; j < grid::NY; ++j) {
-            const int32_t sum =
-                water(i, j) + water(i + 1, j) + water(i + 1, j + 1) + water(i, j + 1);
-            if (sum != 2 && sum != 3) continue;
-            // Edges at constant I first, then those at constant J.
-            if (water(i, j) && water(i, j + 1)) out.line(outline_record(i, j, i, j + 1));
-            if (water(i + 1, j) && water(i + 1, j + 1))
-                out.line(outline_record(i + 1, j, i + 1, j + 1));
-            if (water(i, j) && water(i + 1, j)) out.line(outline_record(i, j, i + 1, j));
-            if (water(i, j + 1) && water(i + 1, j + 1))
-                out.line(outline_record(i, j + 1, i + 1, j + 1));
-        }
-    }
+    const std::span<const int32_t> plane1(work.data(), static_cast<size_t>(grid::NXY));
+    for (const grid::KnotEdge& e : grid::domain_outline(plane1))
+        out.line(outline_record(e.i1, e.j1, e.i2, e.j2));
 }
 
 }  // namespace plot

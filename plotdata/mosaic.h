@@ -18,8 +18,7 @@ std::string outline_record(int32_t i1, int32_t j1, int32_t i2, int32_t j2);
 // n - 1 records.
 void write_excluded_path(pc::OutFile& out, const std::vector<conc::Point>& path);
 
-// Every water-to-water edge of the cells with two or three water corners, in cell order;
-// `work` is the working grid (plane 1: 1 water, 0 land).
+// The domain outline of plane 1 of the working grid `work`, one record per edge.
 void write_domain_outline(pc::OutFile& out, const std::vector<int32_t>& work);
 
 }  // namespace plot
