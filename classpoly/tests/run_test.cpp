@@ -45,7 +45,8 @@ bktest::Files outputs(const bktest::Run& r, const bktest::RunResult& res) {
 //   I = 2:  0.5  1.5  1.5  1.5
 //   I = 3:  0.5  1.5  9.0* 1.5
 //   I = 4:  0.5  2.5  9.0* 1.5      (* excluded)
-// The excluded list also holds a land knot and two knots off the grid.
+// The excluded list also holds a land knot and three knots off the grid, (2,5) among them,
+// whose linear index would be that of the water knot (3,1).
 bktest::Run bay() {
     bktest::Run r;
     r.program = "melvok";
@@ -59,7 +60,7 @@ bktest::Run bay() {
         "    0.500000    2.500000    9.000000    1.500000\n");
     r.files["POINT.AUX"] = crlf(" 0.1000E+01\n 0.2000E+01\n");
     r.files["CRTEZ.AUX"] = crlf(" Plume in the bay\n  0.00  0.00  3.00  3.00\n");
-    r.files["OPIER.AUX"] = crlf("3 3\n1 2\n9 9\n4 3 7\n0 3\n");
+    r.files["OPIER.AUX"] = crlf("3 3\n1 2\n9 9\n4 3 7\n2 5\n0 3\n");
     return r;
 }
 
