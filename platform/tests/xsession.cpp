@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -19,14 +21,6 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-bool on_path(const char* tool) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string d; std::getline(dirs, d, ':');)
-        if (!d.empty() && d[0] == '/' && access((d + "/" + tool).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
 void stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGKILL);
@@ -35,6 +29,14 @@ void stop(pid_t& pid) {
 }
 
 }  // namespace
+
+bool on_path(const char* tool) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');)
+        if (!d.empty() && d[0] == '/' && access((d + "/" + tool).c_str(), X_OK) == 0) return true;
+    return false;
+}
 
 Session::Session() {
     if (!on_path("Xvfb")) return;
@@ -118,6 +120,17 @@ int Session::run(const std::string& command) {
     return std::system(c.c_str());
 }
 
+std::string Session::output(const std::string& command) {
+    std::string c = "DISPLAY=" + display_ + " timeout 20 " + command;
+    std::FILE* p = popen(c.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[256];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
 int Session::wait(double seconds) {
     auto end = clock_type::now() + std::chrono::duration<double>(seconds);
     while (clock_type::now() < end) {
@@ -132,19 +145,16 @@ int Session::wait(double seconds) {
 }
 
 double cpu_seconds(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    size_t p = s.rfind(')');
-    if (p == std::string::npos) return -1;
-    std::istringstream in(s.substr(p + 2));
-    std::string field;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stoll(field);
-        if (i == 15) stime = std::stoll(field);
+    // The scheduler's count in nanoseconds of every thread, finer than the clock ticks.
+    namespace fs = std::filesystem;
+    double total = 0;
+    std::error_code ec;
+    for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream f(t.path() / "schedstat");
+        long long ns = 0;
+        if (f >> ns) total += static_cast<double>(ns) * 1e-9;
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return total;
 }
 
 }  // namespace xtest

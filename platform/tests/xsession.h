@@ -26,8 +26,10 @@ class Session {
     pid_t pid() const { return child_; }
     // The next line of the program's output, waiting at most `seconds`.
     std::optional<std::string> line(double seconds);
-    // Runs a command on this display (xdotool, import); its exit status.
+    // Runs a command on this display (xdotool, import) with a time limit; its exit status, and
+    // with output() what it wrote.
     int run(const std::string& command);
+    std::string output(const std::string& command);
     // Waits for the program's end, at most `seconds`; its exit status or -1.
     int wait(double seconds);
 
@@ -39,7 +41,10 @@ class Session {
     std::string buffer_;
 };
 
-// User and system CPU time of a process so far, in seconds.
+// Whether a tool is on the PATH.
+bool on_path(const char* tool);
+
+// CPU time of a process so far (all its threads), in seconds.
 double cpu_seconds(pid_t pid);
 
 }  // namespace xtest
