@@ -1,0 +1,33 @@
+// The isoline drawing CRTEZ.AUX: the title, the extent, then one segment per line in grid
+// units with its code (0 outline, K isoline K).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dosfile.h"
+
+namespace melvas {
+
+// (4F7.2,I2): x1 y1 x2 y2 and the code, 30 characters.
+std::string segment_record(float x1, float y1, float x2, float y2, int32_t code);
+
+class Drawing {
+  public:
+    // Creates CRTEZ.AUX as a new file; an existing file is an error stop.
+    Drawing();
+    // Line 1: the title, cut or filled to 80 characters.
+    void title(std::string_view text);
+    // Line 2: 0 0 NX-1 NY-1, (4F7.2).
+    void extent(int32_t nx, int32_t ny);
+    void segment(float x1, float y1, float x2, float y2, int32_t code);
+    // A failed write is an error stop.
+    void close();
+
+  private:
+    std::unique_ptr<pc::OutFile> out_;
+};
+
+}  // namespace melvas
