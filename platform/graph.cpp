@@ -6,12 +6,27 @@ namespace pc {
 
 namespace {
 
-int last_mode = 0;
+// The BIOS's number for each card's graphics mode (the Hercules card has none: its text
+// mode's stays).
+uint8_t mode_byte(const Adapter& a) {
+    switch (a.card) {
+        case Card::cga:
+            return 0x06;
+        case Card::mcga:
+            return 0x11;
+        case Card::ega:
+            return 0x10;
+        case Card::vga:
+            return 0x12;
+        default:
+            return Machine::get().video_mode_byte();
+    }
+}
 
-bool start(int mode) {
-    const Adapter& a = Machine::get().adapter();
-    last_mode = mode;
-    return Machine::get().enter_graphics(a.width, a.height, a.colours, a.xasp, a.yasp);
+bool start() {
+    Machine& m = Machine::get();
+    const Adapter& a = m.adapter();
+    return m.enter_graphics(a.width, a.height, a.colours, a.xasp, a.yasp, mode_byte(a));
 }
 
 }  // namespace
@@ -25,7 +40,7 @@ int init_graph(int driver, int mode) {
     const Adapter& a = Machine::get().adapter();
     if (a.card == Card::none) return graph_not_detected;
     if (driver != a.driver || mode != a.graph_mode) return graph_invalid_mode;
-    return start(mode) ? graph_ok : graph_no_display;
+    return start() ? graph_ok : graph_no_display;
 }
 
 std::string graph_error_text(int code) {
@@ -52,7 +67,7 @@ void restore_crt_mode() {
 }
 
 void set_graph_mode(int mode) {
-    start(mode);
+    if (mode == Machine::get().adapter().graph_mode) start();
 }
 
 bool in_graphics() {

@@ -31,7 +31,8 @@ std::string graph_error_text(int code);
 // Back to text mode, the graphics system shut down / kept for set_graph_mode.
 void close_graph();
 void restore_crt_mode();
-// Enters the mode again after restore_crt_mode, with every setting started afresh.
+// Enters the mode again after restore_crt_mode, with every setting started afresh (a mode
+// that is not the adapter's is ignored).
 void set_graph_mode(int mode);
 bool in_graphics();
 

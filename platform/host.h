@@ -63,10 +63,14 @@ class Host {
     // entries by what is wanted (a mouse entry to the mouse poll, a key to a key wait) and ends
     // the program when a wait finds the script exhausted.
     virtual std::optional<Event> next_event(const Request& r) = 0;
+    // The screen is not wanted for now (a console program back in its text mode); the next
+    // present() shows it again. Input not yet taken stays.
+    virtual void hide() {}
 };
 
 // The host BASINKIT_DISPLAY chooses (default: the window where a display can be opened, else
-// headless). Null when none can be opened; `error` then says why.
+// headless when BASINKIT_INPUT names a script). Null when none can be opened; `error` then
+// says why.
 std::unique_ptr<Host> open_host(const Adapter& a, std::string& error);
 // The hosts themselves (platform/host/).
 std::unique_ptr<Host> open_window_host(const Adapter& a, std::string& error);

@@ -29,7 +29,12 @@ Machine::Machine()
           adapter_->height,
           std::vector<uint8_t>(static_cast<size_t>(adapter_->width) * adapter_->height),
           {}},
-      gfx_(fb_, adapter_->colours, adapter_->xasp, adapter_->yasp) {}
+      gfx_(fb_, adapter_->colours, adapter_->xasp, adapter_->yasp),
+      mode_byte_(text_mode_byte()) {}
+
+uint8_t Machine::text_mode_byte() const {
+    return adapter_->mono ? 7 : 3;
+}
 
 Host* Machine::host(const char* why) {
     if (!host_ && !host_failed_) {
@@ -59,8 +64,10 @@ void Machine::no_display(const char* why) {
     std::exit(255);
 }
 
-bool Machine::enter_graphics(int width, int height, int colours, int xasp, int yasp) {
+bool Machine::enter_graphics(int width, int height, int colours, int xasp, int yasp,
+                             uint8_t mode_byte) {
     if (!host(nullptr)) return false;
+    mode_byte_ = mode_byte;
     fb_.width = width;
     fb_.height = height;
     fb_.pixels.assign(static_cast<size_t>(width) * height, 0);
@@ -72,15 +79,16 @@ bool Machine::enter_graphics(int width, int height, int colours, int xasp, int y
 
 void Machine::enter_text() {
     graphics_on_ = false;
+    mode_byte_ = text_mode_byte();
     for (int r = 1; r <= TextCells::rows; ++r)
         for (int c = 1; c <= TextCells::cols; ++c) cells_.at(c, r) = Cell{};
     text_changed_ = true;
     presented_ = false;
 }
 
-void Machine::close_host() {
-    host_.reset();
-    host_failed_ = false;
+void Machine::hide_host() {
+    if (host_) host_->hide();
+    presented_ = false;
 }
 
 const Framebuffer& Machine::shown() {

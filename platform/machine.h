@@ -26,15 +26,18 @@ class Machine {
 
     // Enters a graphics mode of `width` x `height` in `colours`; false when no host can show
     // it (error() says why). The framebuffer is cleared and the drawing state reset.
-    bool enter_graphics(int width, int height, int colours, int xasp, int yasp);
+    bool enter_graphics(int width, int height, int colours, int xasp, int yasp, uint8_t mode_byte);
     // Back to text mode: the text screen is blanked, as a mode change does.
     void enter_text();
     bool graphics_on() const { return graphics_on_; }
     Graphics& graphics() { return gfx_; }
     const Framebuffer& framebuffer() const { return fb_; }
     const std::string& error() const { return error_; }
-    // Closes the host (the console programs' return to their start mode).
-    void close_host();
+    // Hides the host's screen (the console programs' return to their start mode).
+    void hide_host();
+    // The BIOS data byte of the current video mode (segment 40h, offset 49h).
+    uint8_t video_mode_byte() const { return mode_byte_; }
+    void set_video_mode_byte(uint8_t b) { mode_byte_ = b; }
 
     // Input. Each wait presents the screen first.
     Key read_key();
@@ -61,6 +64,7 @@ class Machine {
 
   private:
     Machine();
+    uint8_t text_mode_byte() const;
     Host* host(const char* why);  // opened on first use; null when none can be opened
     void present();
     void take(const Event& e);
@@ -84,6 +88,7 @@ class Machine {
     uint8_t shift_ = 0;
     MouseDriver mouse_;
     int snapshot_count_ = 0;
+    uint8_t mode_byte_;
 };
 
 }  // namespace pc

@@ -78,4 +78,12 @@ MousePress mouse_release(int button) {
     return counted(button, false);
 }
 
+uint8_t video_mode_byte() {
+    return Machine::get().video_mode_byte();
+}
+
+void set_video_mode_byte(uint8_t value) {
+    Machine::get().set_video_mode_byte(value);
+}
+
 }  // namespace pc

@@ -3,6 +3,8 @@
 // input script (headless).
 #pragma once
 
+#include <cstdint>
+
 namespace pc {
 
 struct MouseReset {
@@ -26,5 +28,12 @@ MouseStatus mouse_status();
 void mouse_set_position(int x, int y);
 MousePress mouse_press(int button);  // 0 left, 1 right
 MousePress mouse_release(int button);
+
+// The BIOS data byte of the current video mode (segment 40h, offset 49h), which a mouse driver
+// reads at its reset: 3 in colour text mode, 7 on a monochrome adapter, the mode's number in
+// graphics (the Hercules card's graphics mode has none). Programs may write it, as the display
+// frame's Hercules fix does before a reset.
+uint8_t video_mode_byte();
+void set_video_mode_byte(uint8_t value);
 
 }  // namespace pc

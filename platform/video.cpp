@@ -80,7 +80,7 @@ int set_mode(int mode) {
     State& s = state();
     if (mode == start_mode) {
         m.enter_text();
-        m.close_host();
+        m.hide_host();
         s = State{};
         return TextCells::rows;
     }
@@ -88,7 +88,9 @@ int set_mode(int mode) {
     for (const ModeInfo& i : modes)
         if (i.mode == mode) info = &i;
     if (!info || !has_mode(m.adapter().card, mode)) return 0;
-    if (!m.enter_graphics(info->width, info->height, info->colours, info->xasp, info->yasp))
+    // The BIOS's own number for the mode; the Hercules card has none, its text mode's stays.
+    uint8_t byte = mode == hercules_mono ? m.video_mode_byte() : static_cast<uint8_t>(mode);
+    if (!m.enter_graphics(info->width, info->height, info->colours, info->xasp, info->yasp, byte))
         return 0;
     s = State{};
     s.mode = info;

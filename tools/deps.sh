@@ -3,7 +3,7 @@
 # already there are not fetched again.
 set -euo pipefail
 pkgs=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
-      libpng-dev libsdl2-dev console-data xvfb xauth xdotool x11-utils python3)
+      libpng-dev libsdl2-dev console-data xvfb xauth xdotool x11-utils imagemagick python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -14,9 +14,13 @@ std::unique_ptr<Host> open_host(const Adapter& a, std::string& error) {
         error = "BASINKIT_DISPLAY=" + std::string(choice) + " is neither window nor headless";
         return nullptr;
     }
-    // By default the window where a display can be opened; without one, headless.
+    // By default the window where a display can be opened; without one, headless when there
+    // is an input script to run on.
     if (auto h = open_window_host(a, error)) return h;
-    return open_headless_host(a, error);
+    const char* script = std::getenv("BASINKIT_INPUT");
+    if (script && *script) return open_headless_host(a, error);
+    error += " (and no BASINKIT_INPUT for a headless run)";
+    return nullptr;
 }
 
 }  // namespace pc

@@ -51,7 +51,16 @@ class Window final : public Host {
         return true;
     }
 
+    void hide() override {
+        SDL_HideWindow(window_);
+        hidden_ = true;
+    }
+
     void present(const Shown& s) override {
+        if (hidden_) {
+            SDL_ShowWindow(window_);
+            hidden_ = false;
+        }
         on_ = *s.fb;
         blinking_ = s.blink_off != nullptr;
         if (blinking_) {
@@ -206,6 +215,7 @@ class Window final : public Host {
     SDL_Rect cursor_{};
     uint8_t cursor_colour_ = 0;
     bool blinking_ = false, phase_ = true;
+    bool hidden_ = false;
     Uint32 next_blink_ = 0;
     double rest_x_ = 0, rest_y_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/video.h"
 #include "testing/runtest.h"
 
@@ -16,17 +18,18 @@ struct CardExpect {
     const char* card;
     int driver, mode;
     int width, height, colours, yasp;
+    int text_byte, graphics_byte;  // the BIOS's video mode byte
     int video_adapter, video_monitor;
     int rows15, rows16, rows18, rows8;  // set_mode's results
 };
 
 constexpr CardExpect expected[] = {
-    {"vga", 9, 2, 640, 480, 16, 10000, 0x08, 0x10, 25, 25, 30, 0},
-    {"ega", 3, 1, 640, 350, 16, 13714, 0x04, 0x04, 25, 25, 0, 0},
-    {"mcga", 2, 5, 640, 480, 2, 10000, 0x10, 0x10, 0, 0, 0, 0},
-    {"cga", 1, 4, 640, 200, 2, 24000, 0x02, 0x02, 0, 0, 0, 0},
-    {"hercules", 7, 0, 720, 348, 2, 15517, 0x20, 0x01, 0, 0, 0, 24},
-    {"none", 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0, 0, 0, 0},
+    {"vga", 9, 2, 640, 480, 16, 10000, 3, 0x12, 0x08, 0x10, 25, 25, 30, 0},
+    {"ega", 3, 1, 640, 350, 16, 13714, 3, 0x10, 0x04, 0x04, 25, 25, 0, 0},
+    {"mcga", 2, 5, 640, 480, 2, 10000, 3, 0x11, 0x10, 0x10, 0, 0, 0, 0},
+    {"cga", 1, 4, 640, 200, 2, 24000, 3, 0x06, 0x02, 0x02, 0, 0, 0, 0},
+    {"hercules", 7, 0, 720, 348, 2, 15517, 7, 7, 0x20, 0x01, 0, 0, 0, 24},
+    {"none", 0, 0, 0, 0, 0, 0, 3, 3, 0x00, 0x00, 0, 0, 0, 0},
 };
 
 TEST(Cards, EveryAdapterThroughBothLibraries) {
@@ -34,7 +37,10 @@ TEST(Cards, EveryAdapterThroughBothLibraries) {
         bktest::Run run;
         run.program = "platform_tests";
         run.args = {"--gtest_filter=CardChild.*"};
-        run.env = {{"BASINKIT_CARD", e.card}, {"BASINKIT_CHILD_CARD", e.card}};
+        run.env = {{"BASINKIT_CARD", e.card},
+                   {"BASINKIT_CHILD_CARD", e.card},
+                   {"BASINKIT_INPUT", "script"}};
+        run.files = {{"script", "key a\nkey b\n"}};
         bktest::RunResult r = bktest::run(run);
         EXPECT_EQ(r.status, 0) << e.card << "\n" << r.out;
         EXPECT_NE(r.out.find("[  PASSED  ] 2 tests."), std::string::npos) << e.card << "\n"
@@ -53,6 +59,7 @@ const CardExpect* child_card() {
 TEST(CardChild, GraphicProgramsLibrary) {
     const CardExpect* e = child_card();
     if (!e) GTEST_SKIP() << "run by Cards.EveryAdapterThroughBothLibraries";
+    EXPECT_EQ(pc::video_mode_byte(), e->text_byte);
     pc::Detected d = pc::detect_graph();
     EXPECT_EQ(d.driver, e->driver);
     EXPECT_EQ(d.mode, e->mode);
@@ -65,6 +72,9 @@ TEST(CardChild, GraphicProgramsLibrary) {
     EXPECT_EQ(pc::init_graph(d.driver, d.mode + 1), pc::graph_invalid_mode);
     ASSERT_EQ(pc::init_graph(d.driver, d.mode), pc::graph_ok);
     EXPECT_TRUE(pc::in_graphics());
+    EXPECT_EQ(pc::video_mode_byte(), e->graphics_byte);
+    pc::set_video_mode_byte(6);  // as the frame's Hercules fix does
+    EXPECT_EQ(pc::video_mode_byte(), 6);
     pc::Graphics& g = pc::graphics();
     EXPECT_EQ(g.max_x(), e->width - 1);
     EXPECT_EQ(g.max_y(), e->height - 1);
@@ -86,6 +96,7 @@ TEST(CardChild, GraphicProgramsLibrary) {
     EXPECT_EQ(g.get_pixel(10, 10), 0);
     pc::close_graph();
     EXPECT_FALSE(pc::in_graphics());
+    EXPECT_EQ(pc::video_mode_byte(), e->text_byte);
 }
 
 TEST(CardChild, ConsoleProgramsLibrary) {
@@ -108,7 +119,13 @@ TEST(CardChild, ConsoleProgramsLibrary) {
                : e->rows8  ? v::hercules_mono
                            : 0;
     if (!best) return;
+    // The screen is hidden in the start mode, not forgotten: the input goes on where it was.
     ASSERT_NE(v::set_mode(best), 0);
+    EXPECT_EQ(pc::video_mode_byte(), best == v::hercules_mono ? 7 : best);
+    EXPECT_EQ(pc::read_key().ch, 'a');
+    v::set_mode(v::start_mode);
+    ASSERT_NE(v::set_mode(best), 0);
+    EXPECT_EQ(pc::read_key().ch, 'b');
     c = v::config();
     EXPECT_EQ(c.mode, best);
     EXPECT_EQ(c.xpixels, best == v::hercules_mono ? 720 : 640);
