@@ -2,6 +2,7 @@
 // byte of the plot files.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "plotdata/tests/basin.h"
@@ -172,13 +173,28 @@ TEST(PlotRun, ExistingPlotFileStopsBeforeEitherIsCreated) {
     }
 }
 
-TEST(PlotRun, MissingGridFileIsAnErrorStop) {
-    bktest::Run r = ramp_run();
-    r.files.erase("IZVOR.AUX");
-    const bktest::RunResult res = bktest::run(r);
-    EXPECT_EQ(res.status, 1);
-    EXPECT_EQ(res.err, "error: cannot open IZVOR.AUX for reading\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+TEST(PlotRun, MissingOrShortInputIsAnErrorStopBeforeAnyOutput) {
+    struct Case {
+        std::string file;
+        std::optional<std::string> text;  // nothing: the file is missing
+        std::string err;
+    } cases[] = {
+        {"IZVOR.AUX", std::nullopt, "error: cannot open IZVOR.AUX for reading\n"},
+        {"IZVOR.AUX", izvor({"111", "111", "111"}).substr(0, 28),
+         "error: end of IZVOR.AUX at line 5\n"},
+        {"REZUL.AUX", field_block(ramp(2, 3)), "error: end of REZUL.AUX at line 4\n"},
+    };
+    for (const Case& c : cases) {
+        bktest::Run r = ramp_run();
+        if (c.text)
+            r.files[c.file] = *c.text;
+        else
+            r.files.erase(c.file);
+        const bktest::RunResult res = bktest::run(r);
+        EXPECT_EQ(res.status, 1) << c.file;
+        EXPECT_EQ(res.err, c.err);
+        EXPECT_EQ(outputs(r, res), bktest::Files{}) << c.file;
+    }
 }
 
 TEST(PlotRun, GridBeyondTheLimitsStopsBeforeAnyOutput) {
