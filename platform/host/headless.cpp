@@ -38,23 +38,30 @@ class Headless final : public Host {
                 break;
             case Want::key_poll:
                 // A mouse entry waits for the mouse poll, unless the program does not poll.
+                waiting_ = true;
                 if (mouse && r.mouse_driver) hand = ++unpolled_ > idle_polls;
                 break;
             case Want::mouse_poll:
-                // One mouse entry per poll, so that each move is seen on its own.
+                // Mouse entries that follow a key belong to the program's next wait for input
+                // (a key poll): a program that reads the mouse to learn where it starts from,
+                // after acting on the key, does not take them. Entries in a row come one to
+                // each poll.
+                // (The machine asks until it gets nothing: `handed_` ends each poll.)
                 unpolled_ = 0;
-                if (mouse) {
-                    hand = !handed_;
-                    handed_ = hand;
-                } else {
-                    hand = std::holds_alternative<SnapshotMark>(head);
+                if (handed_) {
                     handed_ = false;
+                    return std::nullopt;
                 }
+                hand = std::holds_alternative<SnapshotMark>(head) ||
+                       (mouse && (waiting_ || !after_key_));
+                handed_ = hand && mouse;
                 break;
         }
         if (!hand) return std::nullopt;
         idle_ = 0;
-        if (mouse) unpolled_ = 0;
+        if (mouse) unpolled_ = 0, waiting_ = false;
+        if (std::holds_alternative<KeyEvent>(head)) after_key_ = true, waiting_ = false;
+        if (mouse) after_key_ = false;
         Event e = head;
         script_.events.pop_front();
         return e;
@@ -75,7 +82,9 @@ class Headless final : public Host {
     Script script_;
     int idle_ = 0;
     int unpolled_ = 0;
-    bool handed_ = false;
+    bool waiting_ = false;    // a key poll came since the last entry was handed out
+    bool after_key_ = false;  // the last entry handed out was a key
+    bool handed_ = false;     // this mouse poll has had its entry
 };
 
 }  // namespace

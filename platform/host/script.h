@@ -6,6 +6,11 @@
 //   press B | release B | click B    a mouse button (left or right); click is both
 //   snapshot [NAME]  a snapshot of the screen when the program next waits; unnamed, it is
 //                    snapshot-NNN, NNN the number of the mark in the script
+// Entries are taken in order as the program asks for input: a key by a key read or poll, a
+// mouse entry by the mouse driver, one to each of its calls. Mouse entries that follow a key
+// wait until the program polls for keys again (its next wait), so that what it does on the
+// key does not take them; a program without a mouse driver, or one that waits for a key
+// without polling the mouse, lets them pass.
 #pragma once
 
 #include <deque>
