@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The main job on the example basin: builds what it needs, copies the example files into a
+# scratch directory, runs the programs there one after another with scripted answers, and
+# lists what each of them wrote.
+#   tools/example.sh [scratch-directory]   (default: a new directory under /tmp)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+# The programs of the job, built into build/bin.
+programs=(melvas curcheck)
+
+"$root/tools/deps.sh"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target "${programs[@]}" >/dev/null
+
+scratch=${1:-$(mktemp -d /tmp/basinkit-example.XXXXXX)}
+mkdir -p "$scratch"
+echo "scratch directory: $scratch"
+
+# run FOLDER PROGRAM ANSWERS: PROGRAM in the scratch copy of examples/FOLDER (made on first
+# use), with ANSWERS (printf format) on standard input; then the files it created or changed.
+run() {
+  local dir=$scratch/$1 program=$2 answers=$3
+  if [ ! -d "$dir" ]; then
+    mkdir -p "$dir"
+    cp "$root/examples/$1"/*.AUX "$root/examples/$1"/*.DAT "$dir"/
+  fi
+  local before
+  before=$(cd "$dir" && md5sum -- * 2>/dev/null || true)
+  echo
+  echo "=== $program in $dir"
+  # shellcheck disable=SC2059
+  (cd "$dir" && printf "$answers" | "$root/build/bin/$program")
+  echo
+  echo "=== $program wrote:"
+  (cd "$dir" && md5sum -- * | while read -r sum name; do
+     grep -qx "$sum  $name" <<<"$before" || ls -l -- "$name"
+   done)
+}
+
+# melvas: component 0 of REZUL0.AUX is to be shown, no isoline values typed (nine
+# equidistant ones), the title from LEGEND.AUX, Enter at the pause.
+run concentration melvas 'y\nn\n\n'
+
+# curcheck: the current data of the example pass every check (no pause, no notice); the flow
+# points are numbered 1, 2, 3, 1, 2 in the rewritten ADJUST.AUX and CORRECT.AUX. The figure
+# program is started only when BASINKIT_ZEV or a zev along PATH names one.
+run current curcheck ''
