@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas curcheck)
+programs=(melvas melvok curcheck)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -42,6 +42,10 @@ run() {
 # melvas: component 0 of REZUL0.AUX is to be shown, no isoline values typed (nine
 # equidistant ones), the title from LEGEND.AUX, Enter at the pause.
 run concentration melvas 'y\nn\n\n'
+
+# melvok: the coloured illustration of the same component, with melvas's isoline values as
+# class limits and its title; the overlay CRTEZV.AUX drawn over the class squares.
+run concentration melvok 'y\n'
 
 # curcheck: the current data of the example pass every check (no pause, no notice); the flow
 # points are numbered 1, 2, 3, 1, 2 in the rewritten ADJUST.AUX and CORRECT.AUX. The figure
