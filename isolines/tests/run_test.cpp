@@ -254,17 +254,27 @@ TEST(MelvasRun, StaleDrawingOrLabelsRefused) {
     }
 }
 
-// The grid's limits are checked before anything is shown or written.
-TEST(MelvasRun, GridBeyondTheLimitsRefused) {
-    for (const char* head : {"2 81", "0 5", "101 50", "65536 65536"}) {
+// The grid's limits and the weight count are checked before anything is shown or written.
+TEST(MelvasRun, BeyondTheLimitsRefused) {
+    struct Case {
+        const char* file;
+        std::string text;
+    } cases[] = {
+        {"IZVOR.AUX", "2 81 0 0.0 1.0 0.0\n0\n11\n11\n"},
+        {"IZVOR.AUX", "0 5 0 0.0 1.0 0.0\n0\n11\n11\n"},
+        {"IZVOR.AUX", "101 50 0 0.0 1.0 0.0\n0\n11\n11\n"},
+        {"IZVOR.AUX", "65536 65536 0 0.0 1.0 0.0\n0\n11\n11\n"},
+        {"TEZINE.AUX", "21 0 0.5\n" + std::string(21, '1') + "\n"},
+    };
+    for (const Case& c : cases) {
         bktest::Run r = components(1);
-        r.files["IZVOR.AUX"] = crlf(std::string(head) + " 0 0.0 1.0 0.0\n0\n11\n11\n");
+        r.files[c.file] = crlf(c.text);
         r.input = "y\nn\n\n";
         const auto res = bktest::run(r);
-        EXPECT_EQ(res.status, 1) << head;
-        EXPECT_EQ(res.out, "") << head;
-        EXPECT_NE(res.err.find("IZVOR.AUX"), std::string::npos) << head << ": " << res.err;
-        EXPECT_TRUE(outputs(r, res).empty()) << head;
+        EXPECT_EQ(res.status, 1) << c.text;
+        EXPECT_EQ(res.out, "") << c.text;
+        EXPECT_NE(res.err.find(c.file), std::string::npos) << c.text << ": " << res.err;
+        EXPECT_TRUE(outputs(r, res).empty()) << c.text;
     }
 }
 
