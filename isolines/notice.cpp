@@ -4,15 +4,11 @@
 
 #include "common/records/console.h"
 #include "common/records/format.h"
+#include "isolines/dialog.h"
 #include "platform/dosfile.h"
 
 namespace melvas {
 namespace {
-
-void empty_line_group() {
-    rt::con::record("");
-    rt::con::record("");
-}
 
 // CP437 box characters.
 constexpr char tl = '\xC9', tr = '\xBB', bl = '\xC8', br = '\xBC', horiz = '\xCD', vert = '\xBA';
@@ -55,8 +51,7 @@ bool illustration_question(int32_t kcomp) {
                     " of the total field is illustrated.");
     rt::con::record("");
     rt::con::open_record(" Do you wish this illustration? (Y/N):");
-    const char a = rt::con::answer_char(rt::con::ask_line());
-    return a != 'N' && a != 'n';
+    return !no(answer());
 }
 
 }  // namespace
@@ -88,8 +83,7 @@ bool mass_balance_notice() {
     empty_line_group();
     rt::con::record(" Do you wish to preserve the infornation");
     rt::con::open_record(" about the diffuse input? (Y/N): ");
-    const char a = rt::con::answer_char(rt::con::ask_line());
-    if (a != 'Y' && a != 'y') {
+    if (!yes(answer())) {
         pc::remove_file("INFORM5.AUX");
         empty_line_group();
     }

@@ -11,6 +11,7 @@
 #include "common/records/console.h"
 #include "common/records/errstop.h"
 #include "common/records/format.h"
+#include "isolines/dialog.h"
 #include "isolines/drawing.h"
 #include "isolines/excluded.h"
 #include "isolines/files.h"
@@ -23,18 +24,6 @@ namespace melvas {
 namespace {
 
 constexpr int max_isolines = 9;
-
-void empty_line_group() {
-    rt::con::record("");
-    rt::con::record("");
-}
-
-bool yes(char a) {
-    return a == 'Y' || a == 'y';
-}
-bool no(char a) {
-    return a == 'N' || a == 'n';
-}
 
 // The minimum/maximum line, with the quantity label of LEGEND.AUX when there is one.
 void min_max(float cmin, float cmax) {
@@ -53,14 +42,14 @@ void min_max(float cmin, float cmax) {
 std::vector<float> typed_isovalues() {
     std::vector<float> iso;
     rt::con::open_record(" Do you wish to define isolines? (Y/N): ");
-    if (no(rt::con::answer_char(rt::con::ask_line()))) return iso;
+    if (no(answer())) return iso;
     for (int k = 0; k < max_isolines; ++k) {
         rt::con::record("");
         rt::con::open_record(" Enter the value of isoline: ");
         iso.push_back(std::get<float>(rt::con::read_list("r")[0]));
         rt::con::record("");
         rt::con::open_record(" More? (Y/N): ");
-        if (!yes(rt::con::answer_char(rt::con::ask_line()))) break;
+        if (!yes(answer())) break;
     }
     return iso;
 }
