@@ -30,7 +30,7 @@ struct Key {
 Key read_key();
 // Whether a key is waiting; never takes it. A program polling this sleeps between polls.
 bool key_waiting();
-// The shift state that came with the key read last (before any key: the state now).
+// The shift state that came with the key read last (0 before the first key).
 uint8_t shift_state();
 
 // The console's view of the same queue: a key without echo, an extended key read as 0 and

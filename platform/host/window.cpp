@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -24,10 +26,12 @@ class Window final : public Host {
     ~Window() override {
         if (canvas_) SDL_FreeSurface(canvas_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
     }
 
     bool open(std::string& error) {
+        // Ctrl-C on the terminal ends the program as it always does.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
@@ -41,8 +45,8 @@ class Window final : public Host {
             h = std::max(300, usable.h - 40) / 3 * 3;
             w = h / 3 * 4;
         }
-        window_ = SDL_CreateWindow("basinkit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+        window_ = SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   w, h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             error = SDL_GetError();
             return false;
@@ -99,6 +103,14 @@ class Window final : public Host {
     }
 
   private:
+    // "basinkit: " and the program's name.
+    static std::string title() {
+        std::ifstream comm("/proc/self/comm");
+        std::string name;
+        std::getline(comm, name);
+        return name.empty() ? "basinkit" : "basinkit: " + name;
+    }
+
     // The smallest box of pixels in which two screens differ (what a blink changes).
     static SDL_Rect difference(const Framebuffer& a, const Framebuffer& b) {
         int x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
@@ -221,6 +233,14 @@ class Window final : public Host {
 };
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's use of the system's D-Bus library leaves a buffer that library never frees; a leak
+// check of a program with a window reports only its own leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 std::unique_ptr<Host> open_window_host(const Adapter&, std::string& error) {
     auto w = std::make_unique<Window>();
