@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas melvok curcheck)
+programs=(melvas isoview melvok curcheck)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -42,6 +42,16 @@ run() {
 # melvas: component 0 of REZUL0.AUX is to be shown, no isoline values typed (nine
 # equidistant ones), the title from LEGEND.AUX, Enter at the pause.
 run concentration melvas 'y\nn\n\n'
+
+# isoview: melvas's isoline picture (Alt-Enter at the first pause draws the rest without
+# stopping), then the concentration browser at its start knot; headless, with both screens
+# kept as PNG snapshots.
+shots=$scratch/isoview-snapshots
+mkdir -p "$shots"
+printf 'key Alt+Enter\nsnapshot picture\nkey C\nkey y\nsnapshot browser\nkey C\n' >"$scratch/isoview.in"
+BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/isoview.in \
+  BASINKIT_SNAPSHOTS=$shots run concentration isoview ''
+echo "isoview snapshots: $shots/picture.png $shots/browser.png"
 
 # melvok: the coloured illustration of the same component, with melvas's isoline values as
 # class limits and its title; the overlay CRTEZV.AUX drawn over the class squares.
