@@ -299,11 +299,16 @@ void Graphics::flood_fill(int x, int y, int border) {
     long long sx = static_cast<long long>(x) + vp_.left, sy = static_cast<long long>(y) + vp_.top;
     if (l > r || t > b || sx < l || sx > r || sy < t || sy > b) return;
     if (fb_.at(static_cast<int>(sx), static_cast<int>(sy)) == border) return;
+    // A solid fill takes a pixel of its own colour as filled already: a fill that starts in
+    // an area of that colour ends at once. A patterned fill keeps a record of what it filled.
+    bool solid = fill_ == FillStyle::solid || fill_ == FillStyle::empty;
+    int own = fill_ == FillStyle::solid ? fill_colour_ : 0;
     int w = r - l + 1;
-    // Pixels already filled, so that a fill in the region's own colour (or a pattern) ends.
-    std::vector<bool> done(static_cast<size_t>(w) * (b - t + 1), false);
+    std::vector<bool> done(solid ? 0 : static_cast<size_t>(w) * (b - t + 1), false);
     auto open = [&](int px, int py) {
-        return !done[static_cast<size_t>(py - t) * w + (px - l)] && fb_.at(px, py) != border;
+        uint8_t c = fb_.at(px, py);
+        if (c == border) return false;
+        return solid ? c != own : !done[static_cast<size_t>(py - t) * w + (px - l)];
     };
     std::vector<Point> stack{{static_cast<int>(sx), static_cast<int>(sy)}};
     while (!stack.empty()) {
@@ -314,7 +319,7 @@ void Graphics::flood_fill(int x, int y, int border) {
         while (x1 > l && open(x1 - 1, p.y)) --x1;
         while (x2 < r && open(x2 + 1, p.y)) ++x2;
         for (int px = x1; px <= x2; ++px) {
-            done[static_cast<size_t>(p.y - t) * w + (px - l)] = true;
+            if (!solid) done[static_cast<size_t>(p.y - t) * w + (px - l)] = true;
             fb_.at(px, p.y) = static_cast<uint8_t>(fill_at(px, p.y));
         }
         changed_ = true;

@@ -117,7 +117,9 @@ class Graphics {
     // The pixel's colour; 0 outside the screen. Not limited by the viewport's clipping.
     int get_pixel(int x, int y) const;
     // Fills from the seed everything 4-connected to it that is not `border`, inside the
-    // viewport. A seed outside the viewport or on the border colour changes nothing.
+    // viewport. A seed outside the viewport or on the border colour changes nothing. A solid
+    // fill takes pixels of its own colour as filled already: it does not spread through them,
+    // and from a seed of that colour it ends at once.
     void flood_fill(int x, int y, int border);
 
     // The box's pixels (corners in any order). A box more than 65536 pixels wide or high is

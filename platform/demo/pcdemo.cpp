@@ -77,6 +77,8 @@ void graphics_page() {
     }
     pc::Graphics& g = pc::graphics();
     int w = g.max_x() + 1, h = g.max_y() + 1, top = g.max_colour();
+    // A colour of the 16, or the one foreground colour of a two-colour card.
+    auto shade = [top](int c) { return top == 1 ? 1 : c; };
     auto X = [w](int per_mille) { return w * per_mille / 1000; };
     auto Y = [h](int per_mille) { return h * per_mille / 1000; };
     g.rectangle(0, 0, g.max_x(), g.max_y());
@@ -94,11 +96,11 @@ void graphics_page() {
     // Rectangles and bars: solid, close dots, a user pattern, flat bar.
     g.set_colour(top);
     g.rectangle(X(380), Y(100), X(460), Y(300));
-    g.set_fill_style(pc::FillStyle::solid, 2 % (top + 1));
+    g.set_fill_style(pc::FillStyle::solid, shade(2));
     g.bar(X(480), Y(100), X(560), Y(300));
     g.set_fill_style(pc::FillStyle::close_dot, top);
     g.flat_bar(X(580), Y(100), X(660), Y(300));
-    g.set_fill_pattern({0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}, 4 % (top + 1));
+    g.set_fill_pattern({0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}, shade(4));
     g.flat_bar(X(680), Y(100), X(760), Y(300));
     // Polygons: open and filled.
     std::vector<pc::Point> star = {
@@ -106,18 +108,18 @@ void graphics_page() {
     g.set_colour(top);
     g.draw_poly(star);
     std::vector<pc::Point> tri = {{X(930), Y(300)}, {X(960), Y(100)}, {X(990), Y(300)}};
-    g.set_fill_style(pc::FillStyle::solid, 3 % (top + 1));
+    g.set_fill_style(pc::FillStyle::solid, shade(3));
     g.fill_poly(tri);
     // Circles (round on every adapter), an ellipse and a filled ellipse.
     for (int r = 10; r <= 40; r += 10) g.circle(X(100), Y(550), r * w / 640);
     g.ellipse(X(300), Y(550), X(80), Y(80));
-    g.set_fill_style(pc::FillStyle::close_dot, 5 % (top + 1));
+    g.set_fill_style(pc::FillStyle::close_dot, shade(5));
     g.fill_ellipse(X(480), Y(550), X(80), Y(80));
     // Flood fill inside an outline, and the colours as pixels and bars.
     g.set_colour(top);
     g.rectangle(X(620), Y(450), X(760), Y(650));
     g.line(X(620), Y(450), X(760), Y(650));
-    g.set_fill_style(pc::FillStyle::solid, 9 % (top + 1));
+    g.set_fill_style(pc::FillStyle::solid, shade(9));
     g.flood_fill(X(700), Y(500), top);
     for (int c = 0; c <= top; ++c) {
         g.set_fill_style(pc::FillStyle::solid, c);

@@ -307,6 +307,15 @@ TEST(GraphicsFloodFill, EndsWhenTheFillIsTheRegionsOwnColour) {
     std::vector<uint8_t> before = s.fb.pixels;
     s.g.flood_fill(6, 6, 1);  // fills colour 4 with colour 4
     EXPECT_EQ(s.fb.pixels, before);
+    // A solid fill does not spread through its own colour: a wall of it bounds the fill.
+    Screen w;
+    w.g.set_colour(3);
+    w.g.line(10, 0, 10, 15);
+    w.g.set_fill_style(pc::FillStyle::solid, 3);
+    w.g.flood_fill(2, 2, 1);
+    EXPECT_EQ(w.at(9, 8), 3);
+    EXPECT_EQ(w.at(11, 8), 0);
+    EXPECT_EQ(w.count(3), 11 * 16);
     // A patterned fill ends too, whatever the pattern leaves in colour 0.
     s.g.set_fill_style(pc::FillStyle::close_dot, 4);
     s.g.flood_fill(6, 6, 1);
