@@ -40,7 +40,6 @@ Host* Machine::host(const char* why) {
     if (!host_ && !host_failed_) {
         host_ = open_host(*adapter_, error_);
         host_failed_ = !host_;
-        text_changed_ = true;
         presented_ = false;
     }
     if (!host_ && why) no_display(why);
@@ -82,7 +81,6 @@ void Machine::enter_text() {
     mode_byte_ = text_mode_byte();
     for (int r = 1; r <= TextCells::rows; ++r)
         for (int c = 1; c <= TextCells::cols; ++c) cells_.at(c, r) = Cell{};
-    text_changed_ = true;
     presented_ = false;
 }
 
@@ -91,13 +89,26 @@ void Machine::hide_host() {
     presented_ = false;
 }
 
+bool Machine::text_changed() {
+    bool changed = !text_rendered_;
+    for (int r = 1; r <= TextCells::rows; ++r)
+        for (int c = 1; c <= TextCells::cols; ++c) {
+            Cell& last = rendered_[(r - 1) * TextCells::cols + (c - 1)];
+            if (last != cells_.at(c, r)) last = cells_.at(c, r), changed = true;
+        }
+    int cursor = cells_.cursor_visible() ? cells_.cursor_row() * 100 + cells_.cursor_col() : 0;
+    changed |= cursor != rendered_cursor_;
+    rendered_cursor_ = cursor;
+    text_rendered_ = true;
+    return changed;
+}
+
 const Framebuffer& Machine::shown() {
     if (graphics_on_) return fb_;
-    if (text_changed_ || !text_rendered_) {
+    if (text_changed()) {
         blinking_ = render_text(cells_, *adapter_, true, text_fb_);
         if (blinking_) render_text(cells_, *adapter_, false, text_blink_fb_);
-        text_rendered_ = true;
-        text_changed_ = false;
+        text_dirty_ = true;
     }
     return text_fb_;
 }
@@ -105,12 +116,14 @@ const Framebuffer& Machine::shown() {
 void Machine::present() {
     if (!host_) return;
     bool changed = !presented_;
+    const Framebuffer& fb = shown();
     if (graphics_on_)
         changed |= gfx_.take_changed();
     else
-        changed |= text_changed_;
+        changed |= text_dirty_;
     if (!changed) return;
-    Shown s{&shown(), nullptr, 0, 0, 0, 0, 0};
+    text_dirty_ = false;
+    Shown s{&fb, nullptr, 0, 0, 0, 0, 0};
     if (!graphics_on_) {
         if (blinking_) s.blink_off = &text_blink_fb_;
         if (cells_.cursor_visible()) {

@@ -3,6 +3,7 @@
 // textcon.h, keyboard.h, mouse.h, video.h, clock.h, snapshot.h) are thin layers over it.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,7 +23,6 @@ class Machine {
 
     const Adapter& adapter() const { return *adapter_; }
     TextCells& cells() { return cells_; }
-    void cells_changed() { text_changed_ = true; }
 
     // Enters a graphics mode of `width` x `height` in `colours`; false when no host can show
     // it (error() says why). The framebuffer is cleared and the drawing state reset.
@@ -68,7 +68,9 @@ class Machine {
     Host* host(const char* why);  // opened on first use; null when none can be opened
     void present();
     void take(const Event& e);
-    void no_display(const char* why);  // input asked of a PC without a screen: ends the run
+    void no_display(const char* why);
+    bool text_changed();  // since the last rendering; takes the new state as rendered  // input
+                          // asked of a PC without a screen: ends the run
 
     const Adapter* adapter_;
     TextCells cells_;
@@ -79,8 +81,11 @@ class Machine {
     bool presented_ = false;  // the host shows the current mode
     Graphics gfx_;            // over fb_
     bool graphics_on_ = false;
-    bool text_changed_ = true;
+    // The text screen as last rendered (cells, cursor), to see whether it changed.
+    std::array<Cell, TextCells::cols * TextCells::rows> rendered_{};
+    int rendered_cursor_ = -1;
     bool text_rendered_ = false;
+    bool text_dirty_ = true;  // rendered anew since the host last showed it
     std::unique_ptr<Host> host_;
     bool host_failed_ = false;
     std::string error_;

@@ -8,28 +8,18 @@
 
 namespace pc {
 
-namespace {
-
-TextCells& changed() {
-    Machine& m = Machine::get();
-    m.cells_changed();
-    return m.cells();
-}
-
-}  // namespace
-
 TextCells& text_screen() {
     return Machine::get().cells();
 }
 
 void text_window(int left, int top, int right, int bottom) {
-    changed().window(left, top, right, bottom);
+    text_screen().window(left, top, right, bottom);
 }
 void clear_text() {
-    changed().clear_window();
+    text_screen().clear_window();
 }
 void goto_xy(int x, int y) {
-    changed().gotoxy(x, y);
+    text_screen().gotoxy(x, y);
 }
 int where_x() {
     return text_screen().wherex();
@@ -50,10 +40,10 @@ void text_background(int c) {
     text_screen().background_colour(c);
 }
 void put_text(std::string_view s) {
-    changed().write(s);
+    text_screen().write(s);
 }
 void text_cursor(bool on) {
-    changed().cursor_visible(on);
+    text_screen().cursor_visible(on);
 }
 
 void print_text(const char* fmt, ...) {

@@ -182,7 +182,6 @@ void out_text(std::string_view cp437) {
         TextCells& t = Machine::get().cells();
         t.gotoxy(s.col, s.row);
         t.write(cp437);
-        Machine::get().cells_changed();
         return;
     }
     const ModeInfo& m = *s.mode;
