@@ -1,6 +1,7 @@
 #include "isoview/browser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/snapshot.h"
 
@@ -51,6 +52,25 @@ bktest::Files fixture() {
         {"IZVOR.AUX", grid},
         {"REZUL.AUX", field},
     };
+}
+
+bktest::Files example_files() {
+    bktest::Files files;
+    for (const auto& e :
+         std::filesystem::directory_iterator(bktest::source("examples/concentration")))
+        files[e.path().filename().string()] = bktest::read_file(e.path().string());
+    return files;
+}
+
+bktest::Files example_after_melvas(std::string* dir) {
+    bktest::Run r;
+    r.program = "melvas";
+    r.input = "y\nn\n\n";
+    r.files = example_files();
+    const bktest::RunResult m = bktest::run(r, dir);
+    EXPECT_EQ(m.status, 0) << m.err;
+    EXPECT_TRUE(m.files.count("CRTEZ.AUX"));
+    return m.files;
 }
 
 int sx(double x, double xmin, double width) {

@@ -16,6 +16,10 @@
 namespace isotest {
 
 bktest::Files fixture();
+// The files of the example basin's concentration road, and the same after melvas has drawn
+// component 0 with its nine default isolines (in `dir`, where melvas ran).
+bktest::Files example_files();
+bktest::Files example_after_melvas(std::string* dir = nullptr);
 
 // The layout on VGA with the viewer's right room of 24 letters: drawing area, status strip,
 // options box.

@@ -7,30 +7,21 @@
 #include <filesystem>
 #include <thread>
 
+#include "isoview/tests/fixture.h"
 #include "testing/runtest.h"
 #include "tests/xsession.h"
 
 namespace {
-
-bktest::Files example() {
-    bktest::Files files;
-    for (const auto& e :
-         std::filesystem::directory_iterator(bktest::source("examples/concentration")))
-        files[e.path().filename().string()] = bktest::read_file(e.path().string());
-    return files;
-}
 
 TEST(Window, ExampleBasinThroughBothStages) {
     xtest::Session x;
     if (!x.ok()) GTEST_SKIP() << "Xvfb is not available";
     if (x.run("xdotool version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is missing";
 
-    // melvas draws component 0 with its nine default isolines.
+    // isoview starts where melvas has drawn the example basin.
     std::string dir;
-    const bktest::RunResult m =
-        bktest::run({.program = "melvas", .input = "y\nn\n\n", .files = example()}, &dir);
-    ASSERT_EQ(m.status, 0) << m.err;
-    ASSERT_TRUE(m.files.count("CRTEZ.AUX"));
+    isotest::example_after_melvas(&dir);
+    ASSERT_FALSE(HasFailure());
 
     const auto here = std::filesystem::current_path();
     std::filesystem::current_path(dir);
