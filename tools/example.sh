@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas isoview melvok curcheck)
+programs=(melvas isoview melvok plotprep curcheck)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -56,6 +56,10 @@ echo "isoview snapshots: $shots/picture.png $shots/browser.png"
 # melvok: the coloured illustration of the same component, with melvas's isoline values as
 # class limits and its title; the overlay CRTEZV.AUX drawn over the class squares.
 run concentration melvok 'y\n'
+
+# plotprep: the plot files for the HPGL plotting program, the total field REZUL.AUX traced
+# with melvas's isoline values; the excluded points as one path before the domain outline.
+run concentration plotprep 'y\n'
 
 # curcheck: the current data of the example pass every check (no pause, no notice); the flow
 # points are numbered 1, 2, 3, 1, 2 in the rewritten ADJUST.AUX and CORRECT.AUX. The figure
