@@ -31,6 +31,13 @@ TEST(Start, InvalidSwitchesStopBeforeAnyFileIsOpened) {
     }
 }
 
+TEST(Start, NoGraphicsCardIsTheInitgraphError) {
+    const View v =
+        run(fixture(), "snapshot box\nkey Enter\n", {}, false, {{"BASINKIT_CARD", "none"}});
+    EXPECT_EQ(v.result.status, 255);
+    EXPECT_NE(v.text("box").find("Initgraph error: "), std::string::npos) << v.text("box");
+}
+
 TEST(Start, SwitchesClearTheirFeatures) {
     const struct {
         std::vector<std::string> args;
