@@ -1,6 +1,9 @@
 #include "plotdata/run.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
