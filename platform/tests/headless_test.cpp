@@ -127,6 +127,30 @@ TEST(Headless, MouseEntriesGoToTheMousePollOneByOne) {
     EXPECT_EQ(far.out, "page text\nmouse 0 0 199\nmouse 0 639 199\nkey 27 1 0\n");
 }
 
+TEST(Headless, WithoutAScreenTheRunEndsAsAFailedStart) {
+    // No display for a window: what the text screen says goes to the terminal, exit 255.
+    bktest::Run run;
+    run.program = "pcdemo";
+    run.env = {{"BASINKIT_DISPLAY", "window"},
+               {"DISPLAY", ""},
+               {"WAYLAND_DISPLAY", ""},
+               {"SDL_VIDEODRIVER", "x11"},
+               {"BASINKIT_MOUSE", "off"}};
+    bktest::RunResult r = bktest::run(run);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, "page text\n");
+    EXPECT_EQ(r.err.find("PC layer test program: text mode"), 1u) << r.err;
+    EXPECT_NE(r.err.find("basinkit: no screen to wait for a key on: "), std::string::npos) << r.err;
+    // By default a run without a display is headless only with an input script.
+    run.env["BASINKIT_DISPLAY"] = "";
+    EXPECT_EQ(bktest::run(run).status, 255);
+    run.env["BASINKIT_INPUT"] = "script";
+    run.files = {{"script", "key Esc\n"}};
+    bktest::RunResult h = bktest::run(run);
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_EQ(h.out, "page text\nkey 27 1 0\n");
+}
+
 TEST(Headless, ABrokenScriptIsReported) {
     bktest::RunResult r = run_demo("key a\nkey Nope\n", {});
     EXPECT_EQ(r.status, 2);
