@@ -36,6 +36,13 @@ class Window final : public Host {
             error = SDL_GetError();
             return false;
         }
+        // Without a display SDL falls back on drivers that show nothing; unless one was asked
+        // for by name, that is no window.
+        std::string driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+            error = "no display to open a window on";
+            return false;
+        }
         // The picture is scaled here; SDL's own window framebuffer is plain memory (a GL one
         // would cost threads and CPU on a machine without a graphics card).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
