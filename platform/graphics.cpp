@@ -11,7 +11,7 @@ namespace pc {
 namespace {
 
 constexpr Pattern close_dot_pattern = {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00};
-constexpr long long max_image_side = 65536;
+constexpr long long max_image_pixels = 1 << 24;
 
 // floor(a / b) for b > 0, without overflow for the products of two coordinates.
 long long floor_div(__int128 a, __int128 b) {
@@ -339,9 +339,10 @@ Image Graphics::get_image(int left, int top, int right, int bottom) const {
     long long l = std::min(left, right), r = std::max(left, right);
     long long t = std::min(top, bottom), b = std::max(top, bottom);
     Image img;
-    if (r - l + 1 > max_image_side || b - t + 1 > max_image_side) return img;
-    img.width = static_cast<int>(r - l + 1);
-    img.height = static_cast<int>(b - t + 1);
+    long long w = r - l + 1, h = b - t + 1;
+    if (w > max_image_pixels || h > max_image_pixels || w * h > max_image_pixels) return img;
+    img.width = static_cast<int>(w);
+    img.height = static_cast<int>(h);
     img.pixels.resize(static_cast<size_t>(img.width) * img.height);
     for (int j = 0; j < img.height; ++j)
         for (int i = 0; i < img.width; ++i)
@@ -351,10 +352,15 @@ Image Graphics::get_image(int left, int top, int right, int bottom) const {
 }
 
 void Graphics::put_image(int left, int top, const Image& img, PutMode mode) {
-    for (int j = 0; j < img.height; ++j)
-        for (int i = 0; i < img.width; ++i) {
-            long long sx = static_cast<long long>(left) + i + vp_.left;
-            long long sy = static_cast<long long>(top) + j + vp_.top;
+    // Only the rows and columns that can land on the screen are walked.
+    long long x0 = static_cast<long long>(left) + vp_.left,
+              y0 = static_cast<long long>(top) + vp_.top;
+    long long i0 = std::max<long long>(0, -x0), i1 = std::min<long long>(img.width, fb_.width - x0);
+    long long j0 = std::max<long long>(0, -y0),
+              j1 = std::min<long long>(img.height, fb_.height - y0);
+    for (long long j = j0; j < j1; ++j)
+        for (long long i = i0; i < i1; ++i) {
+            long long sx = x0 + i, sy = y0 + j;
             if (!visible(sx, sy)) continue;
             uint8_t v = img.pixels[static_cast<size_t>(j) * img.width + i];
             uint8_t& px = fb_.at(static_cast<int>(sx), static_cast<int>(sy));

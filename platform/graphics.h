@@ -122,8 +122,8 @@ class Graphics {
     // and from a seed of that colour it ends at once.
     void flood_fill(int x, int y, int border);
 
-    // The box's pixels (corners in any order). A box more than 65536 pixels wide or high is
-    // not saved: the image is empty, and putting it back does nothing.
+    // The box's pixels (corners in any order). A box of more than 2^24 pixels is not saved:
+    // the image is empty, and putting it back does nothing.
     Image get_image(int left, int top, int right, int bottom) const;
     void put_image(int left, int top, const Image& img, PutMode mode);
 
