@@ -1,6 +1,7 @@
 // The text console of the graphic programs: the PC's 80 x 25 text screen (the TextCells model
 // the console programs use too) with a window, cursor, attribute, and output that wraps and
-// scrolls. In graphics mode the cells are kept and shown again when text mode returns.
+// scrolls. Returning to text mode from graphics blanks them, as the mode change blanks the
+// screen.
 #pragma once
 
 #include <cstdint>

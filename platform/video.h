@@ -1,7 +1,8 @@
 // The console programs' graphics library: the video configuration of the adapter, video modes
 // by number, and drawing with a current colour and pen, over the same implementation as the
 // graphic programs' library. Setting a graphics mode opens the PC's screen on the host;
-// setting the start mode again closes it (the console goes on on the terminal).
+// setting the start mode again hides it (the console goes on on the terminal; the host keeps
+// its place in an input script).
 #pragma once
 
 #include <cstdint>
