@@ -36,8 +36,9 @@ void restore_crt_mode();
 void set_graph_mode(int mode);
 bool in_graphics();
 
-// The primitives of the graphics mode (valid while in graphics; its settings persist until
-// the mode is entered again).
+// The primitives of the graphics mode. The object is the same for the whole run; its settings
+// last until a mode is entered again, and what it draws in text mode is not seen until then
+// (entering a mode clears the screen).
 Graphics& graphics();
 
 }  // namespace pc
