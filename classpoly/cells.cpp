@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "classpoly/drawing.h"
-#include "classpoly/progress.h"
 
 namespace melvok {
 namespace {
@@ -95,10 +94,10 @@ CellSquares cell_squares(int32_t i, int32_t j, Corners cr, std::span<const float
 }
 
 void cell_polygons(const Knots& k, std::span<const float> field, std::span<const float> limits,
-                   Drawing& out, Progress& progress) {
+                   Drawing& out, rt::ProgressLine& progress) {
     auto value = [&](int32_t i, int32_t j) { return field[grid::GRIDINDEX(i, j) - 1]; };
     for (int32_t i = 1; i <= grid::NX - 1; ++i) {
-        progress.update(i % 6);
+        progress.show(i);
         for (int32_t j = 1; j <= grid::NY - 1; ++j) {
             if (k.code(i, j) == 0 || k.code(i + 1, j) == 0 || k.code(i + 1, j + 1) == 0 ||
                 k.code(i, j + 1) == 0)

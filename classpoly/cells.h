@@ -8,11 +8,11 @@
 #include <span>
 
 #include "classpoly/knots.h"
+#include "common/records/progress.h"
 
 namespace melvok {
 
 class Drawing;
-class Progress;
 
 struct Vertex {
     float x, y;
@@ -44,9 +44,15 @@ struct CellSquares {
 // values from the others for this cell only; a cell of four excluded corners gives none.
 CellSquares cell_squares(int32_t i, int32_t j, Corners corners, std::span<const float> limits);
 
+// The progress line of the run, kept for the whole run: " please wait", a blank and 0 to 5
+// dots from character 14.
+inline rt::ProgressLine please_wait() {
+    return rt::ProgressLine(" please wait      ", 14);
+}
+
 // Every cell in file order, I outer and J inner, into the drawing; the progress line once
-// per row I before its cells.
+// per row I before its cells, with I mod 6 dots.
 void cell_polygons(const Knots& k, std::span<const float> field, std::span<const float> limits,
-                   Drawing& out, Progress& progress);
+                   Drawing& out, rt::ProgressLine& progress);
 
 }  // namespace melvok

@@ -9,7 +9,6 @@
 #include "classpoly/drawing.h"
 #include "classpoly/knots.h"
 #include "classpoly/overlay.h"
-#include "classpoly/progress.h"
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
 #include "common/grid/outline.h"
@@ -114,7 +113,7 @@ void run() {
     for (const conc::Point& p : excluded) knots.cls(p.i, p.j) = -1;
 
     rt::con::cursor(false);
-    Progress progress;
+    rt::ProgressLine progress = please_wait();
     cell_polygons(knots, basin->field, limits, out, progress);
 
     // Both outlines on plane 1, the knot codes: excluded points count as domain knots in the
@@ -126,7 +125,7 @@ void run() {
     for (const grid::KnotEdge& e : grid::excluded_outline(codes, excluded_mark)) out.edge(e);
     if (pc::exists("CRTEZV.AUX")) {
         read_overlay(*open_required("CRTEZV.AUX"), [&](const Segment& s) {
-            if (s.k % 10 == 0) progress.update((s.k / 10) % 6);
+            if (s.k % 10 == 0) progress.show(s.k / 10);
             out.line(s.a, s.b);
         });
     }

@@ -27,14 +27,14 @@ void boundary_block_warnings(const KnotArray& k) {
         }
 }
 
-bool island_test(KnotArray& k, CurrentData& d, int32_t& nomit, Progress& p) {
+bool island_test(KnotArray& k, CurrentData& d, int32_t& nomit, rt::ProgressLine& p) {
     if (pc::exists("OTOK.AUX") && d.nflow() > 0) {
         auto otok = pc::InFile::open("OTOK.AUX");
         if (!otok) return false;
         // Each block: one record with a number that is not used, then NX mask records.
         while (rt::read_list_or_end(*otok, "i")) {
             k.set_numbers(conc::read_knot_codes(*otok, grid::NX, grid::NY));
-            p.line();
+            p.next();
             for (size_t l = d.nst(); l < d.data.size(); ++l) {
                 Datum& f = d.data[l];
                 if (f.state < 0 || k.number(f.i, f.j) == 0) continue;
@@ -84,7 +84,7 @@ bool at_mesh_boundary(const KnotArray& k, const Datum& s) {
 
 }  // namespace
 
-int32_t station_tests(const KnotArray& k, CurrentData& d, Progress& p) {
+int32_t station_tests(const KnotArray& k, CurrentData& d, rt::ProgressLine& p) {
     int32_t omitted = 0;
     const int32_t nst = d.nst();
     for (int32_t s = 0; s < nst; ++s) {
@@ -93,14 +93,14 @@ int32_t station_tests(const KnotArray& k, CurrentData& d, Progress& p) {
         omitted = 1;
         omission(s + 1, "(' it does not belong to the numerical mesh.',/)");
     }
-    p.line();
+    p.next();
     for (int32_t s = 0; s < nst; ++s) {
         if (d.data[s].state < 0 || !at_mesh_boundary(k, d.data[s])) continue;
         omission(s + 1, "(' it is located at the boundary of the numerical mesh.',/)");
         d.data[s].state = off_mesh;
         omitted = 1;
     }
-    p.line();
+    p.next();
     // All comparisons first, against the stations still accepted at that moment; the
     // messages after them.
     for (int32_t s = 0; s < nst; ++s) {
@@ -115,7 +115,7 @@ int32_t station_tests(const KnotArray& k, CurrentData& d, Progress& p) {
             }
         }
     }
-    p.line();
+    p.next();
     for (int32_t s = 0; s < nst; ++s)
         if (d.data[s].state == too_close)
             omission(s + 1, "(' it is located too close to another one.',/)");

@@ -17,7 +17,7 @@ void boundary_block_warnings(const KnotArray& k);
 
 // Flow points on an island of OTOK.AUX get state on_island, one pause each; plane 2 is
 // cleared afterwards. False when OTOK.AUX exists but cannot be opened (an early end).
-bool island_test(KnotArray& k, CurrentData& d, int32_t& nomit, Progress& p);
+bool island_test(KnotArray& k, CurrentData& d, int32_t& nomit, rt::ProgressLine& p);
 
 // Whether knot (I,J) belongs to the numerical mesh (codes only).
 bool in_mesh(const KnotArray& k, int32_t i, int32_t j);
@@ -28,6 +28,6 @@ int32_t number_mesh(
 
 // The station tests against the mesh numbers of plane 2; the station-omitted indicator
 // (0 or 1).
-int32_t station_tests(const KnotArray& k, CurrentData& d, Progress& p);
+int32_t station_tests(const KnotArray& k, CurrentData& d, rt::ProgressLine& p);
 
 }  // namespace curcheck

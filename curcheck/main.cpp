@@ -18,7 +18,7 @@
 namespace {
 
 // The run up to its end; a return before the last step is an early end.
-void check(curcheck::Progress& p) {
+void check(rt::ProgressLine& p) {
     using namespace curcheck;
     auto src = pc::InFile::open("ADJUST.AUX");
     if (!src) return;
@@ -28,13 +28,13 @@ void check(curcheck::Progress& p) {
     k.set_codes(d.codes);
     boundary_block_warnings(k);
     start_zev("0");
-    p.line();
-    p.line();  // the stations and data counted (the counts already stand in record order)
+    p.next();
+    p.next();  // the stations and data counted (the counts already stand in record order)
 
     int32_t nomit = 0;
     if (!island_test(k, d, nomit, p)) return;
-    number_mesh(k, [&] { p.line(); });
-    p.line();
+    number_mesh(k, [&] { p.next(); });
+    p.next();
     nomit += station_tests(k, d, p);
 
     int32_t nc = 0;
@@ -53,9 +53,9 @@ void check(curcheck::Progress& p) {
 
 int main() {
     return rt::run_program([] {
-        curcheck::Progress p;
+        rt::ProgressLine p = curcheck::progress_line();
         check(p);
-        p.last();
+        p.blank();
         curcheck::start_zev("1");
     });
 }

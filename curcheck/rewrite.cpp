@@ -43,8 +43,8 @@ int32_t count_rest(pc::LineSource& rest) {
     return n;
 }
 
-bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit, Progress& p,
-                          int32_t& nc) {
+bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit,
+                          rt::ProgressLine& p, int32_t& nc) {
     const auto acc = accepted_counts(d);
     if (nomit == 0 && acc[flow_points] == 0) {
         nc = 2 * d.nst();
@@ -62,10 +62,10 @@ bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomi
     auto adjust = pc::OutFile::replace(temp_name);
     if (!adjust) rt::error_stop("cannot open ADJUST.AUX for writing");
     unfinished.temp = true;
-    p.line();
+    p.next();
     write_lines(*adjust, head_records(d));
     write_lines(*adjust, station_records(d));
-    p.line();
+    p.next();
 
     int32_t nr = 0;
     for (size_t l = d.nst(); l < d.data.size(); ++l) {

@@ -15,8 +15,8 @@ namespace curcheck {
 // data columns of the storage estimate. ADJUST.AUX is written to a temporary file that
 // replaces it only when both files are complete; a failed run leaves the old ADJUST.AUX and
 // no CORRECT.AUX. False when CORRECT.AUX cannot be created (an early end, nothing written).
-bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit, Progress& p,
-                          int32_t& nc);
+bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit,
+                          rt::ProgressLine& p, int32_t& nc);
 
 // REST.AUX: the number of its records of two integers, at most 10; a record cut short by
 // the end of the file does not count.

@@ -173,9 +173,9 @@ void skip_counted_list(pc::LineSource& src) {
 
 }  // namespace
 
-void estimate_current_grid(KnotArray& k, int32_t nc, Proposal& prop, Progress& p) {
+void estimate_current_grid(KnotArray& k, int32_t nc, Proposal& prop, rt::ProgressLine& p) {
     k.clear_numbers();
-    const auto row = [&] { p.line(); };
+    const auto row = [&] { p.next(); };
     const int32_t nk = number_current_grid(k, row);
     if (const auto s = knot_reduction(nk)) {
         say("(' The actual and available number of knots are:',I5,',',I5,' respectively.')",
@@ -199,7 +199,7 @@ void estimate_current_grid(KnotArray& k, int32_t nc, Proposal& prop, Progress& p
     }
 }
 
-bool estimate_concentration_grid(KnotArray& k, Proposal& prop, Progress& p) {
+bool estimate_concentration_grid(KnotArray& k, Proposal& prop, rt::ProgressLine& p) {
     auto izvor = pc::InFile::open("IZVOR.AUX");
     if (!izvor) return false;
     rt::read_list(*izvor, "ii");  // the file's own dimensions: the current data's are used
@@ -207,7 +207,7 @@ bool estimate_concentration_grid(KnotArray& k, Proposal& prop, Progress& p) {
     k.set_codes(conc::read_knot_codes(*izvor, grid::NX, grid::NY));
     izvor.reset();
 
-    const auto row = [&] { p.line(); };
+    const auto row = [&] { p.next(); };
     mark_strict_interior(k, row);
     recompute_boundary(k, row);
     const int32_t nk2 = number_concentration_grid(k);

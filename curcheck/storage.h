@@ -52,8 +52,8 @@ int32_t band_width(const KnotArray& k);
 
 // The current-grid estimate with its messages and pauses: knots, half band, storage of NC
 // data columns.
-void estimate_current_grid(KnotArray& k, int32_t nc, Proposal& prop, Progress& p);
+void estimate_current_grid(KnotArray& k, int32_t nc, Proposal& prop, rt::ProgressLine& p);
 // The concentration-grid estimate from IZVOR.AUX. False when the file cannot be opened.
-bool estimate_concentration_grid(KnotArray& k, Proposal& prop, Progress& p);
+bool estimate_concentration_grid(KnotArray& k, Proposal& prop, rt::ProgressLine& p);
 
 }  // namespace curcheck

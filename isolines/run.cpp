@@ -187,11 +187,12 @@ void run() {
     };
     for (const grid::KnotEdge& e : grid::domain_outline(work)) edge(e);
     rt::con::cursor(false);
-    const std::vector<Label> labels = trace_isolines(*out, c, work, iso);
+    rt::ProgressLine progress = reading_data();
+    const std::vector<Label> labels = trace_isolines(*out, c, work, iso, progress);
     if (write_grid_copy(work))
         for (const grid::KnotEdge& e : grid::excluded_outline(work, excluded_mark)) edge(e);
     out->close();
-    rt::con::record("+" + std::string(19, ' '));
+    progress.blank();
     empty_line_group();
     rt::con::cursor(true);
 

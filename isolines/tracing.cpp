@@ -2,7 +2,6 @@
 
 #include "common/grid/grid.h"
 #include "common/grid/trace.h"
-#include "common/records/console.h"
 
 namespace melvas {
 namespace {
@@ -10,9 +9,9 @@ namespace {
 // Writes each triangle's segments with code K, counts the triangles and marks their cells.
 class Isoline final : public grid::TraceSink {
   public:
-    Isoline(Drawing& out, ReadingData& progress, std::span<int32_t> work, int32_t k)
+    Isoline(Drawing& out, rt::ProgressLine& progress, std::span<int32_t> work, int32_t k)
         : out_(out), progress_(progress), work_(work), k_(k) {}
-    void row(int32_t i) override { progress_.row(i); }
+    void row(int32_t i) override { progress_.show(i); }
     void triangle(int32_t i, int32_t j, const grid::TriangleSegments& t) override {
         for (const grid::TraceSegment& s : t.segments())
             out_.segment(s.a.x, s.a.y, s.b.x, s.b.y, k_);
@@ -23,23 +22,16 @@ class Isoline final : public grid::TraceSink {
 
   private:
     Drawing& out_;
-    ReadingData& progress_;
+    rt::ProgressLine& progress_;
     std::span<int32_t> work_;
     int32_t k_;
 };
 
 }  // namespace
 
-void ReadingData::row(int32_t i) {
-    if (i % 6 == 0) text_ = start;
-    for (int32_t c = 0; c < i % 6; ++c) text_[static_cast<size_t>(14 + c)] = '.';
-    rt::con::record("+" + text_);
-}
-
 std::vector<Label> trace_isolines(Drawing& out, std::span<float> field, std::span<int32_t> work,
-                                  std::span<const float> iso) {
+                                  std::span<const float> iso, rt::ProgressLine& progress) {
     std::vector<Label> labels(iso.size());
-    ReadingData progress;
     for (size_t k = 0; k < iso.size(); ++k) {
         const auto number = static_cast<int32_t>(k + 1);
         Isoline line(out, progress, work, number);

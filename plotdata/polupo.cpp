@@ -2,7 +2,6 @@
 
 #include "common/grid/trace.h"
 #include "common/records/format.h"
-#include "plotdata/progress.h"
 
 namespace plot {
 namespace {
@@ -36,10 +35,10 @@ std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, 
 
 void trace_isolines(pc::OutFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
                     const std::vector<float>& iso) {
-    ProgressWait progress;
+    rt::ProgressLine progress = progress_wait();
     for (size_t k = 1;; ++k) {
         // Once at the head of every pass, the one that ends the loop included.
-        progress();
+        progress.next();
         if (k > iso.size()) break;
         RecordSink sink(out, static_cast<int32_t>(k));
         grid::trace_isoline(field, work, iso[k - 1], grid::plot_rules, sink);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/progress.h"
 #include "platform/dosfile.h"
 
 namespace plot {
@@ -13,6 +14,12 @@ namespace plot {
 // 0.00 0.00 NX-1 NY-1, 24 characters. A field that cannot hold its number is an error stop.
 std::string extent_record(int32_t nx, int32_t ny);
 std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, float x2, float y2);
+
+// PROGRESSWAIT: " please wait" and 0 to 5 dots from character 14, the call count modulo 6
+// (next()).
+inline rt::ProgressLine progress_wait() {
+    return rt::ProgressLine(" please wait      ", 14);
+}
 
 // Traces isoline K = 1.. of `iso` cell by cell with the plot program's rules, appending its
 // records to `out`, with PROGRESSWAIT once before every isoline and once after the last.

@@ -6,18 +6,18 @@ namespace curcheck {
 namespace {
 
 TEST(Progress, DotsCycleAndTheLastCallBlanks) {
-    Progress p;
+    rt::ProgressLine p = progress_line();
     const std::string word = "progressing";
     const std::string want[] = {"", " .", " ..", " ...", " ....", " .....", "", " ."};
     for (const auto& dots : want) {
-        p.line();
+        p.next();
         EXPECT_EQ(p.text(), word + dots + std::string(23 - dots.size(), ' '));
     }
-    p.last();
+    p.blank();
     EXPECT_EQ(p.text(), std::string(34, ' '));
     // The last call does not advance the counter: a further call would add the third
     // call's dots to the blank line.
-    p.line();
+    p.next();
     EXPECT_EQ(p.text(), std::string(12, ' ') + ".." + std::string(20, ' '));
 }
 

@@ -65,15 +65,15 @@ TEST(Labels, DefaultValues) {
 }
 
 TEST(Progress, ReadingDataDots) {
-    melvas::ReadingData p;
-    p.row(1);
+    rt::ProgressLine p = melvas::reading_data();
+    p.show(1);
     EXPECT_EQ(p.text(), " reading data .    ");
-    for (int i = 2; i <= 5; ++i) p.row(i);
+    for (int i = 2; i <= 5; ++i) p.show(i);
     EXPECT_EQ(p.text(), " reading data .....");
-    p.row(6);
+    p.show(6);
     EXPECT_EQ(p.text(), " reading data      ");
     // A new isoline starts at row 1 over what the last row left.
-    p.row(7), p.row(8), p.row(1);
+    p.show(7), p.show(8), p.show(1);
     EXPECT_EQ(p.text(), " reading data ..   ");
 }
 

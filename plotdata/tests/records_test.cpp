@@ -4,7 +4,6 @@
 #include "common/records/errstop.h"
 #include "plotdata/mosaic.h"
 #include "plotdata/polupo.h"
-#include "plotdata/progress.h"
 #include "plotdata/run.h"
 
 namespace {
@@ -36,12 +35,12 @@ TEST(PlotQuestion, TitleTakesTheColumnsOfTheWords) {
 }
 
 TEST(PlotProgress, DotsCountTheCallsModuloSix) {
-    plot::ProgressWait wait;
+    rt::ProgressLine wait = plot::progress_wait();
     const char* shown[] = {" please wait      ", " please wait .    ", " please wait ..   ",
                            " please wait ...  ", " please wait .... ", " please wait .....",
                            " please wait      ", " please wait .    "};
     for (const char* text : shown) {
-        wait();
+        wait.next();
         EXPECT_EQ(wait.text(), text);
     }
 }
