@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,11 +65,11 @@ class WindowTest : public ::testing::Test {
     }
 
     // Starts the test program in a window on `card` and gives the window's id.
-    std::string start(const char* card) {
+    std::string start(const char* card, const char* mouse = "off") {
         EXPECT_TRUE(x_.start(BASINKIT_BIN_DIR "/pcdemo", {},
                              {{"BASINKIT_DISPLAY", "window"},
                               {"BASINKIT_CARD", card},
-                              {"BASINKIT_MOUSE", "off"},
+                              {"BASINKIT_MOUSE", mouse},
                               {"BASINKIT_SNAPSHOTS", dir_.string()}}));
         EXPECT_EQ(x_.line(20), "page text");
         std::istringstream ids(x_.output("xdotool search --sync --onlyvisible --name basinkit"));
@@ -116,6 +117,29 @@ TEST_F(WindowTest, KeysArriveWithTheirCodes) {
               "key 0 81 0\n"
               "key 0 79 0\n"
               "key 0 79 0\n");
+    EXPECT_EQ(type("Escape", 1), "key 27 1 0\n");
+    EXPECT_EQ(x_.wait(10), 0);
+}
+
+TEST_F(WindowTest, TheMouseMovesInFramebufferPixels) {
+    std::string id = start("vga", "on");
+    ASSERT_EQ(x_.line(10), "mouse 0 320 100");  // where a reset puts it on the text screen
+    ASSERT_EQ(type("Return", 2), "key 13 28 0\npage graphics\n");
+    // Into the window first; whatever that reports, later moves count from there.
+    x_.run("xdotool mousemove --window " + id + " 480 360");
+    std::string last = "mouse 0 320 100";
+    while (auto l = x_.line(1)) last = *l;
+    int b, x, y;
+    ASSERT_EQ(std::sscanf(last.c_str(), "mouse %d %d %d", &b, &x, &y), 3) << last;
+    // The 960 x 720 window shows 640 x 480 pixels: 3 window pixels are 2 of the screen's.
+    x_.run("xdotool mousemove_relative -- 30 0");
+    EXPECT_EQ(x_.line(10), "mouse 0 " + std::to_string(x + 20) + " " + std::to_string(y));
+    x_.run("xdotool mousemove_relative -- 0 -45");
+    EXPECT_EQ(x_.line(10), "mouse 0 " + std::to_string(x + 20) + " " + std::to_string(y - 30));
+    x_.run("xdotool mousedown 1");
+    EXPECT_EQ(x_.line(10), "mouse 1 " + std::to_string(x + 20) + " " + std::to_string(y - 30));
+    x_.run("xdotool mouseup 1");
+    EXPECT_EQ(x_.line(10), "mouse 0 " + std::to_string(x + 20) + " " + std::to_string(y - 30));
     EXPECT_EQ(type("Escape", 1), "key 27 1 0\n");
     EXPECT_EQ(x_.wait(10), 0);
 }
