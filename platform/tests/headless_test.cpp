@@ -46,6 +46,12 @@ TEST(Headless, AScriptThatRunsOutEndsTheProgram) {
               "key 13 28 0\n"
               "page swapped\n"
               "key 0 23 8\n");
+    // A program that polls keys and mouse in a loop ends the same way.
+    bktest::RunResult polling = run_demo("", {{"BASINKIT_MOUSE", "on"}});
+    EXPECT_EQ(polling.status, 3);
+    EXPECT_EQ(polling.err,
+              "basinkit: the input script has no more input (the program waits for "
+              "a key to be waiting)\n");
     // Without a script every wait finds nothing.
     bktest::Run bare;
     bare.program = "pcdemo";
