@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/records/errstop.h"
 #include "common/records/format.h"
 
 namespace melvok {
@@ -31,18 +30,13 @@ std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
     return one_record("(2I2,10F7.2)", items);
 }
 
-Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) {
-    out_ = pc::OutFile::create_new(file_name);
-    if (!out_) {
-        rt::error_stop(pc::exists(file_name) ? std::string(file_name) + " already exists"
-                                             : std::string("cannot create ") + file_name);
-    }
-    out_->line(rt::fmt_A(title, 80));
-    out_->line(extent_record(nx, ny, nclass));
+Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) : out_(file_name) {
+    out_.out().line(rt::fmt_A(title, 80));
+    out_.out().line(extent_record(nx, ny, nclass));
 }
 
 void Drawing::polygon(int32_t cls, std::span<const Vertex> v) {
-    out_->line(polygon_record(cls, v));
+    out_.out().line(polygon_record(cls, v));
 }
 
 void Drawing::line(Vertex a, Vertex b) {
@@ -56,7 +50,7 @@ void Drawing::edge(const grid::KnotEdge& e) {
 }
 
 void Drawing::close() {
-    if (!out_->close()) rt::error_stop(std::string("cannot write ") + file_name);
+    out_.close();
 }
 
 }  // namespace melvok

@@ -5,13 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
 #include "classpoly/cells.h"
 #include "common/grid/outline.h"
-#include "platform/dosfile.h"
+#include "common/records/files.h"
 
 namespace melvok {
 
@@ -24,7 +23,8 @@ std::string polygon_record(int32_t cls, std::span<const Vertex> v);
 class Drawing {
   public:
     // Creates CRTEZB.AUX as a new file and writes the title (A80) and the extent; an existing
-    // file is an error stop and stays as it was.
+    // file is an error stop and stays as it was. A drawing not closed, as when the run stops
+    // on an error half way, is removed again.
     Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass);
     void polygon(int32_t cls, std::span<const Vertex> v);
     void line(Vertex a, Vertex b);
@@ -34,7 +34,7 @@ class Drawing {
     void close();
 
   private:
-    std::unique_ptr<pc::OutFile> out_;
+    rt::NewFile out_;
 };
 
 }  // namespace melvok

@@ -14,6 +14,7 @@
 #include "common/grid/outline.h"
 #include "common/records/console.h"
 #include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/numtext.h"
 
 namespace melvok {
@@ -22,12 +23,6 @@ namespace {
 constexpr int max_limits = 9;
 constexpr int max_excluded = 1000;
 constexpr int32_t excluded_mark = 10;
-
-std::unique_ptr<pc::InFile> open_required(const std::string& name) {
-    auto f = pc::InFile::open(name);
-    if (!f) rt::error_stop("cannot open " + name + " for reading");
-    return f;
-}
 
 void empty_line_group() {
     rt::con::record("");
@@ -43,10 +38,10 @@ struct Basin {
 
 std::optional<Basin> read_basin() {
     const bool components = pc::exists("REZUL0.AUX");
-    auto field = components ? open_required("REZUL0.AUX") : pc::InFile::open("REZUL.AUX");
+    auto field = components ? rt::open_required("REZUL0.AUX") : pc::InFile::open("REZUL.AUX");
     if (!field) return std::nullopt;
 
-    auto izvor = open_required("IZVOR.AUX");
+    auto izvor = rt::open_required("IZVOR.AUX");
     const conc::GridHead head = conc::read_grid_head(*izvor);
     grid::NX = head.nx;
     grid::NY = head.ny;
@@ -75,7 +70,7 @@ std::optional<Basin> read_basin() {
 
 // Line 1 of CRTEZ.AUX as 80 characters.
 std::string read_title() {
-    auto crtez = open_required("CRTEZ.AUX");
+    auto crtez = rt::open_required("CRTEZ.AUX");
     std::optional<std::string> line = crtez->next();
     if (!line) rt::detail::stop_at_end(*crtez);
     return rt::fmt_A(*line, 80);
@@ -124,7 +119,7 @@ void run() {
         if (knots.code(p.i, p.j) != 0) knots.code(p.i, p.j) = excluded_mark;
     for (const grid::KnotEdge& e : grid::excluded_outline(codes, excluded_mark)) out.edge(e);
     if (pc::exists("CRTEZV.AUX")) {
-        read_overlay(*open_required("CRTEZV.AUX"), [&](const Segment& s) {
+        read_overlay(*rt::open_required("CRTEZV.AUX"), [&](const Segment& s) {
             if (s.k % 10 == 0) progress.show(s.k / 10);
             out.line(s.a, s.b);
         });

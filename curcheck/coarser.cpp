@@ -7,6 +7,7 @@
 #include "common/domain/domain.h"
 #include "common/grid/grid.h"
 #include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
 #include "common/records/listread.h"
 
@@ -51,7 +52,7 @@ void write_coarser_domain(const Proposal& prop) {
     auto novi = pc::OutFile::create_new("NOVI.AUX");
     if (!novi) return;
     for (const auto& r : recs) novi->line(r);
-    if (!novi->close()) rt::error_stop("cannot write NOVI.AUX");
+    rt::close_written(*novi);
     if (!pc::remove_file(domain::file_name)) rt::error_stop("cannot delete DOMAIN.AUX");
 }
 

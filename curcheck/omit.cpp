@@ -6,7 +6,7 @@
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
 #include "common/records/console.h"
-#include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
 #include "curcheck/say.h"
 
@@ -58,7 +58,7 @@ void omission_notice() {
     if (!omit) return;
     const std::vector<rt::Item> nx{grid::NX};
     omit->line(rt::format_checked("(20I4)", nx, "OMIT.AUX").lines.at(0));
-    if (!omit->close()) rt::error_stop("cannot write OMIT.AUX");
+    rt::close_written(*omit);
 
     rt::con::clear_screen();
     auto indcol = pc::InFile::open("INDCOL.DAT");

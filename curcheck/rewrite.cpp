@@ -5,6 +5,7 @@
 
 #include "common/grid/grid.h"
 #include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
 #include "common/records/listread.h"
 #include "curcheck/say.h"
@@ -82,7 +83,7 @@ bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomi
             say("(' aborts you should shift slightly the point along the boundary.',/)");
         }
     }
-    if (correct && !correct->close()) rt::error_stop("cannot write CORRECT.AUX");
+    if (correct) rt::close_written(*correct);
     if (!adjust->close()) rt::error_stop("cannot write ADJUST.AUX");
     if (!pc::rename_over(temp_name, "ADJUST.AUX")) rt::error_stop("cannot replace ADJUST.AUX");
     unfinished.correct = unfinished.temp = false;

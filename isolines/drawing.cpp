@@ -1,7 +1,6 @@
 #include "isolines/drawing.h"
 
 #include "common/records/format.h"
-#include "isolines/files.h"
 
 namespace melvas {
 
@@ -10,24 +9,24 @@ std::string segment_record(float x1, float y1, float x2, float y2, int32_t code)
            rt::fmt_I(code, 2);
 }
 
-Drawing::Drawing() : out_(create_required("CRTEZ.AUX")) {}
+Drawing::Drawing() : out_("CRTEZ.AUX") {}
 
 void Drawing::title(std::string_view text) {
-    out_->line(rt::fmt_A(text, 80));
+    out_.out().line(rt::fmt_A(text, 80));
 }
 
 void Drawing::extent(int32_t nx, int32_t ny) {
-    out_->line(rt::fmt_F(0, 7, 2) + rt::fmt_F(0, 7, 2) +
-               rt::fmt_F(static_cast<float>(nx - 1), 7, 2) +
-               rt::fmt_F(static_cast<float>(ny - 1), 7, 2));
+    out_.out().line(rt::fmt_F(0, 7, 2) + rt::fmt_F(0, 7, 2) +
+                    rt::fmt_F(static_cast<float>(nx - 1), 7, 2) +
+                    rt::fmt_F(static_cast<float>(ny - 1), 7, 2));
 }
 
 void Drawing::segment(float x1, float y1, float x2, float y2, int32_t code) {
-    out_->line(segment_record(x1, y1, x2, y2, code));
+    out_.out().line(segment_record(x1, y1, x2, y2, code));
 }
 
 void Drawing::close() {
-    close_written(*out_);
+    out_.close();
 }
 
 }  // namespace melvas

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/dosfile.h"
+#include "common/records/files.h"
 
 namespace melvas {
 
@@ -16,7 +15,8 @@ std::string segment_record(float x1, float y1, float x2, float y2, int32_t code)
 
 class Drawing {
   public:
-    // Creates CRTEZ.AUX as a new file; an existing file is an error stop.
+    // Creates CRTEZ.AUX as a new file; an existing file is an error stop. A drawing not closed
+    // is removed again.
     Drawing();
     // Line 1: the title, cut or filled to 80 characters.
     void title(std::string_view text);
@@ -27,7 +27,7 @@ class Drawing {
     void close();
 
   private:
-    std::unique_ptr<pc::OutFile> out_;
+    rt::NewFile out_;
 };
 
 }  // namespace melvas

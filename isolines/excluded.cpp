@@ -5,8 +5,8 @@
 
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
-#include "isolines/files.h"
 
 namespace melvas {
 namespace {
@@ -31,8 +31,8 @@ void mark_excluded(std::span<int32_t> work) {
 
 bool write_grid_copy(std::span<int32_t> work) {
     if (!pc::exists("OPIER.AUX")) return false;
-    auto izvor = open_required("IZVOR.AUX");
-    auto izvoz = replace_required("IZVOZ.AUX");
+    auto izvor = rt::open_required("IZVOR.AUX");
+    auto izvoz = rt::replace_required("IZVOZ.AUX");
     const conc::GridHead head = conc::read_grid_head(*izvor);
     izvoz->line(rt::fmt_A(head.line1, 60));
     izvoz->line(rt::fmt_A(head.line2, 60));
@@ -40,7 +40,7 @@ bool write_grid_copy(std::span<int32_t> work) {
     for (int32_t k = 0; k < grid::NXY; ++k) work[static_cast<size_t>(grid::NXY + k)] = codes[k];
     izvor.reset();
 
-    auto opier = open_required("OPIER.AUX");
+    auto opier = rt::open_required("OPIER.AUX");
     for (const conc::Point& p : conc::read_excluded(*opier, max_excluded, grid::NX, grid::NY)) {
         if (work[plane1(p.i, p.j)] == 0) continue;
         work[plane1(p.i, p.j)] = excluded_mark;
@@ -51,7 +51,7 @@ bool write_grid_copy(std::span<int32_t> work) {
         for (int32_t j = 1; j <= grid::NY; ++j) row += static_cast<char>('0' + work[plane2(i, j)]);
         izvoz->line(row);
     }
-    close_written(*izvoz);
+    rt::close_written(*izvoz);
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/records/files.h"
 #include "common/records/format.h"
-#include "isolines/files.h"
 
 namespace melvas {
 
@@ -14,7 +14,7 @@ void hand_over(pc::LineSource& field) {
     auto out = pc::OutFile::create_new("REZUL1.AUX");
     if (!out) return;
     for (; line; line = field.next()) out->line(rt::fmt_A(*line, 60));
-    close_written(*out);
+    rt::close_written(*out);
 }
 
 }  // namespace melvas

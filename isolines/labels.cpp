@@ -1,8 +1,8 @@
 #include "isolines/labels.h"
 
 #include "common/grid/grid.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
-#include "isolines/files.h"
 
 namespace melvas {
 
@@ -26,10 +26,10 @@ std::string label_record(const Label& label) {
 }
 
 void write_labels(std::span<const Label> labels) {
-    auto out = create_required("DOPUN2.AUX");
+    rt::NewFile out("DOPUN2.AUX");
     for (const Label& l : labels)
-        if (l.number != 0) out->line(label_record(l));
-    close_written(*out);
+        if (l.number != 0) out.out().line(label_record(l));
+    out.close();
 }
 
 }  // namespace melvas

@@ -10,11 +10,11 @@
 #include "common/grid/outline.h"
 #include "common/records/console.h"
 #include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/format.h"
 #include "isolines/dialog.h"
 #include "isolines/drawing.h"
 #include "isolines/excluded.h"
-#include "isolines/files.h"
 #include "isolines/handover.h"
 #include "isolines/labels.h"
 #include "isolines/notice.h"
@@ -29,7 +29,7 @@ constexpr int max_isolines = 9;
 void min_max(float cmin, float cmax) {
     std::string text = " The minimal and maximal values of the concentration field: ";
     if (pc::exists("LEGEND.AUX")) {
-        auto legend = open_required("LEGEND.AUX");
+        auto legend = rt::open_required("LEGEND.AUX");
         text.replace(39, 21, conc::read_legend(*legend, 1, 60)[0].substr(0, 20) + " ");
     }
     rt::con::record(text);
@@ -57,11 +57,11 @@ std::vector<float> typed_isovalues() {
 // POINT.AUX written and read back, so that the values traced are those of the file.
 std::vector<float> isovalue_file(const std::vector<float>& iso) {
     {
-        auto out = replace_required("POINT.AUX");
+        auto out = rt::replace_required("POINT.AUX");
         conc::write_isovalues(*out, iso);
-        close_written(*out);
+        rt::close_written(*out);
     }
-    auto in = open_required("POINT.AUX");
+    auto in = rt::open_required("POINT.AUX");
     return conc::read_isovalues(*in, static_cast<int>(iso.size()));
 }
 
@@ -70,7 +70,7 @@ std::vector<float> isovalue_file(const std::vector<float>& iso) {
 std::unique_ptr<Drawing> titled_drawing() {
     std::string buffer;
     const bool legend = pc::exists("LEGEND.AUX");
-    if (legend) buffer = conc::read_legend(*open_required("LEGEND.AUX"), 3, 80)[2];
+    if (legend) buffer = conc::read_legend(*rt::open_required("LEGEND.AUX"), 3, 80)[2];
     auto out = std::make_unique<Drawing>();
     if (!legend) {
         grid::BELL();
@@ -115,9 +115,9 @@ void run() {
     if (!components && pc::exists("INFORM5.AUX") && !mass_balance_notice()) return;
 
     std::unique_ptr<pc::InFile> field =
-        components ? open_required("REZUL0.AUX") : pc::InFile::open("REZUL.AUX");
+        components ? rt::open_required("REZUL0.AUX") : pc::InFile::open("REZUL.AUX");
     if (!field) return;
-    auto izvor = open_required("IZVOR.AUX");
+    auto izvor = rt::open_required("IZVOR.AUX");
     // The grid's limits are checked before anything is shown or written.
     const conc::GridHead head = conc::read_grid_head(*izvor);
 
@@ -160,7 +160,7 @@ void run() {
         auto marker = pc::OutFile::create_new("CRTEZB.AUX");
         if (!marker) return;
         marker->line(rt::fmt_A("TRIVIAL", 80));
-        close_written(*marker);
+        rt::close_written(*marker);
         return;
     }
 

@@ -9,6 +9,7 @@
 #include "common/grid/grid.h"
 #include "common/records/console.h"
 #include "common/records/errstop.h"
+#include "common/records/files.h"
 #include "common/records/listread.h"
 #include "plotdata/mosaic.h"
 #include "plotdata/polupo.h"
@@ -18,40 +19,6 @@ namespace {
 
 constexpr int max_isolines = 20;
 constexpr int max_path = 1001;  // the first point and 1000 more
-
-std::unique_ptr<pc::InFile> open_required(const std::string& name) {
-    auto f = pc::InFile::open(name);
-    if (!f) rt::error_stop("cannot open " + name + " for reading");
-    return f;
-}
-
-// A plot file being written: it is removed again when the run stops before it is closed,
-// so an error stop never leaves half a set of plot files behind.
-class PlotFile {
-  public:
-    explicit PlotFile(std::string name) : name_(std::move(name)) {
-        out_ = pc::OutFile::create_new(name_);
-        if (!out_) rt::error_stop("cannot create " + name_);
-    }
-    ~PlotFile() {
-        if (out_) {
-            out_.reset();
-            pc::remove_file(name_);
-        }
-    }
-    PlotFile(const PlotFile&) = delete;
-    PlotFile& operator=(const PlotFile&) = delete;
-
-    pc::OutFile& out() { return *out_; }
-    void close() {
-        if (!out_->close()) rt::error_stop("cannot write " + name_);
-        out_.reset();
-    }
-
-  private:
-    std::string name_;
-    std::unique_ptr<pc::OutFile> out_;
-};
 
 // The field and the working grid: plane 1 and plane 2 hold 1 for water and 0 for land.
 struct Basin {
@@ -63,9 +30,9 @@ struct Basin {
 // neither field file can be opened.
 std::optional<Basin> read_basin() {
     auto field =
-        pc::exists("REZUL.AUX") ? open_required("REZUL.AUX") : pc::InFile::open("REZUL0.AUX");
+        pc::exists("REZUL.AUX") ? rt::open_required("REZUL.AUX") : pc::InFile::open("REZUL0.AUX");
     if (!field) return std::nullopt;
-    auto izvor = open_required("IZVOR.AUX");
+    auto izvor = rt::open_required("IZVOR.AUX");
     rt::read_list(*field, "rr");  // CMIN and CMAX, not used here
     const conc::GridHead head = conc::read_grid_head(*izvor);
     grid::NX = head.nx;
@@ -81,12 +48,12 @@ std::optional<Basin> read_basin() {
 }
 
 // MOSAIC.AUX complete, then POLUPO.AUX traced. Both names are tested before either file is
-// created.
+// created, and an error stop removes both again, so it never leaves half a set of plot files.
 void write_plot_files(Basin& b, const std::vector<float>& iso) {
     for (const char* name : {"POLUPO.AUX", "MOSAIC.AUX"})
         if (pc::exists(name)) rt::error_stop(std::string(name) + " already exists");
-    PlotFile polupo("POLUPO.AUX");
-    PlotFile mosaic("MOSAIC.AUX");
+    rt::NewFile polupo("POLUPO.AUX");
+    rt::NewFile mosaic("MOSAIC.AUX");
     polupo.out().line(extent_record(grid::NX, grid::NY));
 
     if (auto opier = pc::InFile::open("OPIER.AUX")) {
@@ -119,7 +86,8 @@ void run() {
     rt::con::record("");
     rt::con::record(" Do you wish a HPGL-file for plotting (printing)");
     std::vector<std::string> legend;
-    if (pc::exists("LEGEND.AUX")) legend = conc::read_legend(*open_required("LEGEND.AUX"), 3, 20);
+    if (pc::exists("LEGEND.AUX"))
+        legend = conc::read_legend(*rt::open_required("LEGEND.AUX"), 3, 20);
     rt::con::open_record(question_text(legend));
     const char answer = rt::con::answer_char(rt::con::ask_line());
     if (answer == 'N' || answer == 'n') return;

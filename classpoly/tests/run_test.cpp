@@ -224,8 +224,9 @@ TEST(MelvokRun, ErrorStopsBeforeTheDrawing) {
 }
 
 // A segment of the overlay that cannot be read, or whose number does not fit a field of the
-// drawing, stops the run; the records before it stay, and no field is filled with asterisks.
-TEST(MelvokRun, OverlayFaultsStopTheRun) {
+// drawing, stops the run, and the drawing it had begun is removed: nothing is filled with
+// asterisks, and the next run is not refused for a CRTEZB.AUX left behind.
+TEST(MelvokRun, OverlayFaultsStopTheRunAndLeaveNoDrawing) {
     struct Case {
         const char* segment;
         const char* err;
@@ -242,7 +243,13 @@ TEST(MelvokRun, OverlayFaultsStopTheRun) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 1);
         EXPECT_EQ(res.err.rfind(c.err, 0), 0u) << res.err;
-        EXPECT_EQ(res.files.at("CRTEZB.AUX"),
+        EXPECT_EQ(outputs(r, res), bktest::Files{});
+
+        r.files = res.files;
+        r.files["CRTEZV.AUX"] = crlf("title\nextent\n   0.10   0.20   0.30   0.40 1\n");
+        const bktest::RunResult again = bktest::run(r);
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.files.at("CRTEZB.AUX"),
                   crlf(title + "\n   0.00   0.00   2.00   2.0010\n" + squares(1, 1, 1, {2}) +
                        squares(1, 2, 1, {2}) + squares(2, 1, 1, {2}) + squares(2, 2, 1, {2}) +
                        " 0 2   0.10   0.20   0.30   0.40\n"));

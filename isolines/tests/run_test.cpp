@@ -254,6 +254,25 @@ TEST(MelvasRun, StaleDrawingOrLabelsRefused) {
     }
 }
 
+// Without LEGEND.AUX the title is asked for once CRTEZ.AUX is created: a run that stops there
+// removes the drawing it had begun, so the next run is not refused for it. POINT.AUX, which
+// every drawing run writes anew, stays.
+TEST(MelvasRun, StopAtTheTitleLeavesNoDrawing) {
+    bktest::Run r = bay();
+    r.files.erase("LEGEND.AUX");
+    r.input = "y\n1.25\nn\n";
+    const auto res = bktest::run(r);
+    EXPECT_EQ(res.status, 1);
+    EXPECT_EQ(res.err, "error: end of standard input at a question\n");
+    EXPECT_EQ(outputs(r, res), (bktest::Files{{"POINT.AUX", crlf("  0.1250E+01\n")}}));
+
+    r.files = res.files;
+    r.input = "y\n1.25\nn\nBay\n\n";
+    const auto again = bktest::run(r);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.files.at("CRTEZ.AUX").substr(0, 6), " Bay  ");
+}
+
 // The grid's limits and the weight count are checked before anything is shown or written.
 TEST(MelvasRun, BeyondTheLimitsRefused) {
     struct Case {
