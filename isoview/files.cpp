@@ -9,7 +9,6 @@ namespace isoview {
 namespace {
 
 constexpr size_t max_isovalues = 9;
-constexpr size_t legend_width = 20;
 constexpr int max_ny = 80;
 constexpr long max_knots = 5000;
 
@@ -37,17 +36,6 @@ std::vector<double> read_isovalues(pc::LineSource& src) {
         if (const auto v = s.real()) out.push_back(*v);
     }
     return out;
-}
-
-std::string legend_title(const std::string& line) {
-    if (line.size() >= legend_width - 1) return line.substr(0, legend_width);
-    return std::string((legend_width - line.size()) / 2, ' ') + line;
-}
-
-std::optional<std::string> read_legend_title(pc::LineSource& src) {
-    const auto line = src.next();
-    if (!line) return std::nullopt;
-    return legend_title(*line);
 }
 
 std::optional<Grid> read_grid(pc::LineSource& src) {

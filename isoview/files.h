@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/viewfiles/legendtitle.h"
 #include "platform/dosfile.h"
 
 namespace isoview {
@@ -21,10 +22,9 @@ std::vector<Label> read_labels(pc::LineSource& src);
 // The legend rows: the value of each line that holds a number, at most nine.
 std::vector<double> read_isovalues(pc::LineSource& src);
 
-// The legend title from the first line of the legend text file, centred in 20 characters
-// (a line of 19 or more characters gives its first 20); nothing when there is no first line.
-std::optional<std::string> read_legend_title(pc::LineSource& src);
-std::string legend_title(const std::string& line);
+// The legend title from the first line of the legend text file, centred in 20 characters.
+using viewfiles::legend_title;
+using viewfiles::read_legend_title;
 
 // The concentration grid: its size, grid step (km) and knot codes, knot (i, j) from 0 at
 // i * ny + j. Nothing when line 1 does not scan or the size is beyond the viewer's limits
