@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -91,6 +92,30 @@ std::string source(const std::string& relative) {
     return std::string(BASINKIT_SOURCE_DIR) + "/" + relative;
 }
 
+Files source_files(const std::string& relative_dir) {
+    Files files;
+    for (const auto& e : fs::directory_iterator(source(relative_dir)))
+        if (e.is_regular_file()) files[e.path().filename().string()] = read_file(e.path().string());
+    return files;
+}
+
+std::string new_dir(const std::string& stem) {
+    std::string base = ::testing::TempDir();
+    if (!base.empty() && base.back() != '/') base += '/';
+    std::string tmpl = base + stem + "XXXXXX";
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a directory under " + base);
+    return tmpl;
+}
+
+Files outputs(const Run& r, const RunResult& res) {
+    Files out;
+    for (const auto& [name, bytes] : res.files)
+        if (!r.files.count(name) || r.files.at(name) != bytes) out[name] = bytes;
+    for (const auto& [name, bytes] : r.files)
+        if (!res.files.count(name)) out[name] = "(removed)";
+    return out;
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -106,12 +131,20 @@ std::string crlf(const std::string& lf_text) {
     return s;
 }
 
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
 RunResult run(const Run& r, std::string* dir) {
     std::string base = ::testing::TempDir();
     if (!base.empty() && base.back() != '/') base += '/';
-    std::string tmpl = base + "run_" + r.program + "_XXXXXX";
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a directory under " + base);
-    fs::path work = tmpl;
+    fs::path work = new_dir("run_" + r.program + "_");
     if (dir) *dir = work.string();
     for (const auto& [name, bytes] : r.files) write_file(work / name, bytes);
 

@@ -13,28 +13,40 @@ using Files = std::map<std::string, std::string>;  // name -> exact bytes
 struct RunResult {
     int status = -1;  // exit status, or 128 + signal
     std::string out, err;
-    Files files;      // every regular file of the fixture directory after the run
+    Files files;  // every regular file of the fixture directory after the run
 };
 
 struct Run {
-    std::string program;             // executable name in the build's bin directory
+    std::string program;  // executable name in the build's bin directory
     std::vector<std::string> args;
-    std::string input;               // standard input
-    Files files;                     // written into the fixture before the run
+    std::string input;                       // standard input
+    Files files;                             // written into the fixture before the run
     std::map<std::string, std::string> env;  // extra settings (BASINKIT_*)
-    int timeout_s = 60;              // killed after this; a test never hangs
+    int timeout_s = 60;                      // killed after this; a test never hangs
 };
 
 // Runs in a new directory under the test's temporary directory; the directory is kept
 // (its path in `dir`) so a failing test can be looked at.
 RunResult run(const Run& r, std::string* dir = nullptr);
 
+// The files a run left besides the ones it was given unchanged; a given file that is gone
+// shows as "(removed)".
+Files outputs(const Run& r, const RunResult& res);
+
 // Path of a built program, of a file of the source tree.
 std::string bin(const std::string& program);
 std::string source(const std::string& relative);
+// Every regular file of a folder of the source tree ("examples/concentration").
+Files source_files(const std::string& relative_dir);
+
+// A new empty directory under the test's temporary directory, its name starting with `stem`
+// (a run's fixture, the console snapshots of a run).
+std::string new_dir(const std::string& stem);
 
 // The exact bytes of a file, and a text with CR LF line ends from one with LF ("a\nb\n").
 std::string read_file(const std::string& path);
 std::string crlf(const std::string& lf_text);
+// The lines of a text without their ends, CR LF or LF; a last line without an end counts.
+std::vector<std::string> lines_of(const std::string& text);
 
 }  // namespace bktest

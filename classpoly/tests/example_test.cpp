@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,24 +10,6 @@
 #include "testing/runtest.h"
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        out.push_back(l);
-    }
-    return out;
-}
-
-bktest::Files example_files() {
-    bktest::Files files;
-    const std::string dir = bktest::source("examples/concentration");
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        files[e.path().filename().string()] = bktest::read_file(e.path().string());
-    return files;
-}
 
 // Knot codes and excluded points of the example, read as the solver wrote them.
 struct Basin {
@@ -55,10 +36,10 @@ struct Basin {
 
 Basin read_basin(const bktest::Files& files) {
     Basin b;
-    const std::vector<std::string> izvor = lines_of(files.at("IZVOR.AUX"));
+    const std::vector<std::string> izvor = bktest::lines_of(files.at("IZVOR.AUX"));
     std::istringstream(izvor[0]) >> b.nx >> b.ny;
     for (int i = 0; i < b.nx; ++i) b.rows.push_back(izvor[size_t(i + 2)]);
-    for (const std::string& l : lines_of(files.at("OPIER.AUX"))) {
+    for (const std::string& l : bktest::lines_of(files.at("OPIER.AUX"))) {
         int i = 0, j = 0;
         if (std::istringstream(l) >> i >> j) b.excluded.emplace_back(i, j);
     }
@@ -68,7 +49,7 @@ Basin read_basin(const bktest::Files& files) {
 TEST(MelvokExample, SquaresTileEveryWaterCellOnce) {
     bktest::Run melvas;
     melvas.program = "melvas";
-    melvas.files = example_files();
+    melvas.files = bktest::source_files("examples/concentration");
     melvas.input = "y\nn\n\n";  // component 0 illustrated, nine equidistant isolines, the pause
     const bktest::RunResult drawn = bktest::run(melvas);
     ASSERT_EQ(drawn.status, 0) << drawn.err;
@@ -81,9 +62,9 @@ TEST(MelvokExample, SquaresTileEveryWaterCellOnce) {
     ASSERT_EQ(res.status, 0) << res.err;
 
     const Basin b = read_basin(melvok.files);
-    const std::vector<std::string> out = lines_of(res.files.at("CRTEZB.AUX"));
+    const std::vector<std::string> out = bktest::lines_of(res.files.at("CRTEZB.AUX"));
     ASSERT_GE(out.size(), 2u);
-    EXPECT_EQ(out[0], lines_of(drawn.files.at("CRTEZ.AUX"))[0]);
+    EXPECT_EQ(out[0], bktest::lines_of(drawn.files.at("CRTEZ.AUX"))[0]);
     EXPECT_EQ(out[1], "   0.00   0.00  39.00  29.0010");
 
     // Coverage in twelfths of a grid unit, which hold quarters and thirds alike.

@@ -33,14 +33,6 @@ std::string squares(int i, int j, int side, const std::vector<int>& classes) {
     return s;
 }
 
-// The files a run left besides the ones it was given unchanged.
-bktest::Files outputs(const bktest::Run& r, const bktest::RunResult& res) {
-    bktest::Files out;
-    for (const auto& [name, bytes] : res.files)
-        if (!r.files.count(name) || r.files.at(name) != bytes) out[name] = bytes;
-    return out;
-}
-
 // 4 x 4 knots, row I = 1 land, limits 1 and 2:
 //   I = 2:  0.5  1.5  1.5  1.5
 //   I = 3:  0.5  1.5  9.0* 1.5
@@ -117,7 +109,7 @@ TEST(MelvokRun, BayWithExcludedPointsAndOverlay) {
                            "\r please wait ..   "
                            "\r please wait ...  "
                            "\r please wait ...  \n");
-    EXPECT_EQ(outputs(r, res),
+    EXPECT_EQ(bktest::outputs(r, res),
               (bktest::Files{{"CRTEZB.AUX", crlf(title + "\n   0.00   0.00   3.00   3.00 3\n" +
                                                  bay_classes + bay_outlines + overlay_out())}}));
 }
@@ -128,7 +120,7 @@ TEST(MelvokRun, AnswerNWritesNothing) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0);
     EXPECT_EQ(res.out, question + "\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 // 3 x 3 knots of water, all 1.75, from the component file with CB = 1 and W(1) = 2, twelve
@@ -159,7 +151,7 @@ TEST(MelvokRun, ComponentScalingAndTwelveValues) {
         const bktest::Run r = component_run(c.kcomp);
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 0) << res.err;
-        EXPECT_EQ(outputs(r, res),
+        EXPECT_EQ(bktest::outputs(r, res),
                   (bktest::Files{{"CRTEZB.AUX",
                                   crlf(title + "\n   0.00   0.00   2.00   2.0010\n" +
                                        squares(1, 1, 1, {c.cls}) + squares(1, 2, 1, {c.cls}) +
@@ -178,7 +170,7 @@ TEST(MelvokRun, EarlyEndsWriteNothing) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 0);
         EXPECT_EQ(res.err, "");
-        EXPECT_EQ(outputs(r, res), bktest::Files{});
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
     }
 }
 
@@ -188,7 +180,7 @@ TEST(MelvokRun, AnExistingDrawingIsLeftAsItWas) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_EQ(res.err, "error: CRTEZB.AUX already exists\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 // The limits of the tables are checked, and the inputs read, before CRTEZB.AUX is created.
@@ -219,7 +211,7 @@ TEST(MelvokRun, ErrorStopsBeforeTheDrawing) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 1);
         EXPECT_EQ(res.err.rfind(c.err, 0), 0u) << res.err;
-        EXPECT_EQ(outputs(r, res), bktest::Files{});
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
     }
 }
 
@@ -243,7 +235,7 @@ TEST(MelvokRun, OverlayFaultsStopTheRunAndLeaveNoDrawing) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 1);
         EXPECT_EQ(res.err.rfind(c.err, 0), 0u) << res.err;
-        EXPECT_EQ(outputs(r, res), bktest::Files{});
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 
         r.files = res.files;
         r.files["CRTEZV.AUX"] = crlf("title\nextent\n   0.10   0.20   0.30   0.40 1\n");

@@ -1,9 +1,7 @@
 // Whole runs of curcheck with the stand-in figure program.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "curcheck/tests/fixtures.h"
 #include "testing/runtest.h"
@@ -30,15 +28,8 @@ std::string zev_log(const bktest::RunResult& res) {
 
 const char* const pause = "Press ENTER to continue ";
 
-// A new directory for the console snapshots of one run.
-std::string snapshot_dir() {
-    std::string tmpl = ::testing::TempDir() + "/curcheck_snapshots_XXXXXX";
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make " + tmpl);
-    return tmpl;
-}
-
 TEST(CurcheckRun, SmallBasinByteForByte) {
-    const std::string snaps = snapshot_dir();
+    const std::string snaps = bktest::new_dir("curcheck_snapshots_");
     auto r = run_of(testing::small_basin(), "\n\n\n\n\n");
     r.env["BASINKIT_SNAPSHOTS"] = snaps;
     const auto res = bktest::run(r);
@@ -98,9 +89,7 @@ TEST(CurcheckRun, SmallBasinByteForByte) {
     const auto text = bktest::read_file(snaps + "/console-005.txt");
     const auto attr = bktest::read_file(snaps + "/console-005.attr");
     auto row = [](const std::string& dump, int r) {
-        size_t b = 0;
-        for (int k = 1; k < r; ++k) b = dump.find('\n', b) + 1;
-        return dump.substr(b, dump.find('\n', b) - b);
+        return bktest::lines_of(dump).at(static_cast<size_t>(r - 1));
     };
     std::string rule;
     for (int k = 0; k < 62; ++k) rule += "\u2550";
@@ -211,7 +200,7 @@ TEST(CurcheckRun, EarlyEnds) {
         bktest::Files files = base;
         for (const auto& d : c.drop) files.erase(d);
         for (const auto& [name, bytes] : c.add) files[name] = bytes;
-        const std::string snaps = snapshot_dir();
+        const std::string snaps = bktest::new_dir("curcheck_snapshots_");
         auto r = run_of(files, "\n\n\n\n\n");
         r.env["BASINKIT_SNAPSHOTS"] = snaps;
         const auto res = bktest::run(r);
@@ -310,9 +299,7 @@ TEST(CurcheckRun, FigureProgramNotFound) {
 }
 
 TEST(CurcheckRun, ExampleBasinRunsToItsEnd) {
-    bktest::Files files;
-    for (const auto& e : std::filesystem::directory_iterator(bktest::source("examples/current")))
-        files[e.path().filename().string()] = bktest::read_file(e.path().string());
+    const bktest::Files files = bktest::source_files("examples/current");
     const auto first = bktest::run(run_of(files));
     ASSERT_EQ(first.status, 0) << first.err;
     // Nothing is omitted: no message, no pause, no OMIT.AUX; the five flow points are

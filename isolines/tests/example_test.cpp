@@ -3,8 +3,6 @@
 // rising blocks with the outlines first and last, and the remaining components are handed on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,24 +10,17 @@
 
 namespace {
 
+// The lines of a file the program wrote, every one of them ended by CR LF.
 std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        EXPECT_EQ(l.back(), '\r');
-        l.pop_back();
-        out.push_back(l);
-    }
-    return out;
+    EXPECT_EQ(text, bktest::crlf(text));
+    return bktest::lines_of(text);
 }
 
 TEST(MelvasExample, ComponentZeroOfTheBay) {
     bktest::Run r;
     r.program = "melvas";
     r.input = "y\nn\n\n";
-    for (const auto& e :
-         std::filesystem::directory_iterator(bktest::source("examples/concentration")))
-        r.files[e.path().filename().string()] = bktest::read_file(e.path().string());
+    r.files = bktest::source_files("examples/concentration");
     const auto res = bktest::run(r);
     ASSERT_EQ(res.status, 0) << res.err;
 

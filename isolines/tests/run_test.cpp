@@ -1,7 +1,6 @@
 // Whole runs of melvas on tiny basins: the exit status, the console transcript and every byte
 // of the files written.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <string>
@@ -12,17 +11,6 @@
 namespace {
 
 using bktest::crlf;
-
-// The files a run left besides the ones it was given unchanged; a given file that is gone
-// shows as "(removed)".
-bktest::Files outputs(const bktest::Run& r, const bktest::RunResult& res) {
-    bktest::Files out;
-    for (const auto& [name, bytes] : res.files)
-        if (!r.files.count(name) || r.files.at(name) != bytes) out[name] = bytes;
-    for (const auto& [name, bytes] : r.files)
-        if (!res.files.count(name)) out[name] = "(removed)";
-    return out;
-}
 
 std::string pad(const std::string& s, size_t n) {
     return s + std::string(n - s.size(), ' ');
@@ -90,7 +78,7 @@ TEST(MelvasRun, BayWithLandCornerAndExcludedKnot) {
         {"IZVOZ.AUX", crlf(pad("4 5 0 0.0 0.75 0.0", 60) + "\n" + pad("0", 60) +
                            "\n01111\n11111\n11011\n33333\n")},
     };
-    EXPECT_EQ(outputs(r, res), want);
+    EXPECT_EQ(bktest::outputs(r, res), want);
 }
 
 // Only the first 1000 points of the list are used: (3,3) as the 1001st stays water.
@@ -207,7 +195,7 @@ TEST(MelvasRun, TrivialComponentHandsOverTheRest) {
         {"REZUL1.AUX", crlf(rest)},
         {"CRTEZB.AUX", crlf(pad("TRIVIAL", 80) + "\n")},
     };
-    EXPECT_EQ(outputs(r, res), want);
+    EXPECT_EQ(bktest::outputs(r, res), want);
 }
 
 // The hand-over copies to the end of the component file, however long.
@@ -237,7 +225,7 @@ TEST(MelvasRun, ComponentZeroDeclined) {
                   pad("\n      c) input at Qi-points.", 80) +
                   "\n\nThe component  0 of the total field is illustrated.\n"
                   "\nDo you wish this illustration? (Y/N):\n");
-    EXPECT_TRUE(outputs(r, res).empty());
+    EXPECT_TRUE(bktest::outputs(r, res).empty());
 }
 
 // Component 1 of weight 1 with stale drawing or label files: refused before the hand-over and
@@ -250,7 +238,7 @@ TEST(MelvasRun, StaleDrawingOrLabelsRefused) {
         const auto res = bktest::run(r);
         EXPECT_EQ(res.status, 1) << stale;
         EXPECT_EQ(res.err, std::string("error: ") + stale + " already exists\n");
-        EXPECT_TRUE(outputs(r, res).empty()) << stale;
+        EXPECT_TRUE(bktest::outputs(r, res).empty()) << stale;
     }
 }
 
@@ -264,7 +252,7 @@ TEST(MelvasRun, StopAtTheTitleLeavesNoDrawing) {
     const auto res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_EQ(res.err, "error: end of standard input at a question\n");
-    EXPECT_EQ(outputs(r, res), (bktest::Files{{"POINT.AUX", crlf("  0.1250E+01\n")}}));
+    EXPECT_EQ(bktest::outputs(r, res), (bktest::Files{{"POINT.AUX", crlf("  0.1250E+01\n")}}));
 
     r.files = res.files;
     r.input = "y\n1.25\nn\nBay\n\n";
@@ -293,19 +281,8 @@ TEST(MelvasRun, BeyondTheLimitsRefused) {
         EXPECT_EQ(res.status, 1) << c.text;
         EXPECT_EQ(res.out, "") << c.text;
         EXPECT_NE(res.err.find(c.file), std::string::npos) << c.text << ": " << res.err;
-        EXPECT_TRUE(outputs(r, res).empty()) << c.text;
+        EXPECT_TRUE(bktest::outputs(r, res).empty()) << c.text;
     }
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == '\n')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
 }
 
 // The mass-balance notice: the box in the colours of INDCOL.DAT on the screen, the question
@@ -313,8 +290,7 @@ std::vector<std::string> lines(const std::string& text) {
 // then ends.
 TEST(MelvasRun, MassBalanceNotice) {
     for (const char* answer : {"y", ""}) {
-        std::string snaps = ::testing::TempDir() + "melvas-snap-XXXXXX";
-        ASSERT_TRUE(::mkdtemp(snaps.data()));
+        const std::string snaps = bktest::new_dir("melvas_snapshots_");
         bktest::Run r;
         r.program = "melvas";
         r.input = std::string(answer) + "\n";
@@ -327,11 +303,12 @@ TEST(MelvasRun, MassBalanceNotice) {
         EXPECT_EQ(res.out, std::string("\n\n\n\nDo you wish to preserve the infornation") +
                                "\nabout the diffuse input? (Y/N): " + (kept ? "" : "\n\n") + "\n");
         const bktest::Files removed = {{"INFORM5.AUX", "(removed)"}};
-        EXPECT_EQ(outputs(r, res), kept ? bktest::Files{} : removed);
+        EXPECT_EQ(bktest::outputs(r, res), kept ? bktest::Files{} : removed);
 
         const std::string text = bktest::read_file(snaps + "/console-001.txt");
         const std::string attrs = bktest::read_file(snaps + "/console-001.attr");
-        const std::vector<std::string> rows = lines(text), arows = lines(attrs);
+        const std::vector<std::string> rows = bktest::lines_of(text),
+                                       arows = bktest::lines_of(attrs);
         // The six console records under the box have scrolled the screen up by three rows when
         // the answer is read.
         const int up = 3;

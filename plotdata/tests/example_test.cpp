@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,16 +22,6 @@ struct Basin {
     std::vector<int> excluded;  // 1 for an excluded water knot
     int at(int i, int j) const { return (i - 1) * ny + (j - 1); }
 };
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        out.push_back(l);
-    }
-    return out;
-}
 
 // The corner values of cell (I,J) after the substitution at its excluded corners, numbered
 // 1 (I,J), 2 (I+1,J), 3 (I+1,J+1), 4 (I,J+1); nothing for a cell that is not traced.
@@ -139,7 +128,7 @@ TEST(PlotExample, EveryRecordLiesOnItsIsoline) {
     const std::vector<float> iso = conc::read_isovalues_list(*point, 20);
     ASSERT_EQ(iso.size(), 9u);
 
-    const std::vector<std::string> lines = lines_of(res.files.at("POLUPO.AUX"));
+    const std::vector<std::string> lines = bktest::lines_of(res.files.at("POLUPO.AUX"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "  0.00  0.00 39.00 29.00");
     std::vector<int> per_isoline(iso.size() + 1, 0);
@@ -169,7 +158,7 @@ TEST(PlotExample, EveryRecordLiesOnItsIsoline) {
     // Every isoline of the nine crosses the plume.
     for (size_t k = 1; k <= iso.size(); ++k) EXPECT_GT(per_isoline[k], 0) << "isoline " << k;
     // The outline file: the excluded pier and the lone point as one path, then the outline.
-    const std::vector<std::string> outline = lines_of(res.files.at("MOSAIC.AUX"));
+    const std::vector<std::string> outline = bktest::lines_of(res.files.at("MOSAIC.AUX"));
     ASSERT_GE(outline.size(), 3u);
     EXPECT_EQ(outline[0], " 14  8 14  9");
     EXPECT_EQ(outline[1], " 14  9 14 10");

@@ -48,14 +48,6 @@ const std::string ramp_polupo = crlf(
     "  2  2  2  2.00  1.00  2.00  2.00\n"
     "  2  2  2  2.00  2.00  2.00  2.00\n");
 
-// The files a run left besides the ones it was given.
-bktest::Files outputs(const bktest::Run& r, const bktest::RunResult& res) {
-    bktest::Files out;
-    for (const auto& [name, bytes] : res.files)
-        if (!r.files.count(name) || r.files.at(name) != bytes) out[name] = bytes;
-    return out;
-}
-
 TEST(PlotRun, TracesTheRampWithProgressLine) {
     const bktest::Run r = ramp_run();
     const bktest::RunResult res = bktest::run(r);
@@ -65,7 +57,8 @@ TEST(PlotRun, TracesTheRampWithProgressLine) {
                            "\r please wait .    "
                            "\r please wait ..   \n");
     EXPECT_EQ(res.err, "");
-    EXPECT_EQ(outputs(r, res), (bktest::Files{{"MOSAIC.AUX", ""}, {"POLUPO.AUX", ramp_polupo}}));
+    EXPECT_EQ(bktest::outputs(r, res),
+              (bktest::Files{{"MOSAIC.AUX", ""}, {"POLUPO.AUX", ramp_polupo}}));
 }
 
 TEST(PlotRun, OneCellUnderThePlotRules) {
@@ -111,7 +104,7 @@ TEST(PlotRun, LegendTitleReplacesTheWordsOfTheQuestion) {
     EXPECT_EQ(res.out,
               "\nDo you wish a HPGL-file for plotting (printing)"
               "\nof the reconstructed Plume in a bay.      (Y/N): \n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, LegendOfTwoLinesIsAnErrorStop) {
@@ -120,7 +113,7 @@ TEST(PlotRun, LegendOfTwoLinesIsAnErrorStop) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_NE(res.err.find("LEGEND.AUX"), std::string::npos) << res.err;
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 const std::string retry =
@@ -133,14 +126,14 @@ TEST(PlotRun, NoIsolineValuesGivesTheRetryMessageAndNoFiles) {
     bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0);
     EXPECT_EQ(res.out, question + retry);
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 
     // No value file: the message comes before any field or grid file is looked for.
     r.files = {};
     res = bktest::run(r);
     EXPECT_EQ(res.status, 0);
     EXPECT_EQ(res.out, question + retry);
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, IsolineValueThatIsNotANumberIsAnErrorStop) {
@@ -149,7 +142,7 @@ TEST(PlotRun, IsolineValueThatIsNotANumberIsAnErrorStop) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_EQ(res.err, "error: line 3 of POINT.AUX: not a number\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, NoFieldFileEndsQuietly) {
@@ -158,7 +151,7 @@ TEST(PlotRun, NoFieldFileEndsQuietly) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0);
     EXPECT_EQ(res.out, question + "\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, ExistingPlotFileStopsBeforeEitherIsCreated) {
@@ -169,7 +162,7 @@ TEST(PlotRun, ExistingPlotFileStopsBeforeEitherIsCreated) {
         EXPECT_EQ(res.status, 1) << present;
         EXPECT_EQ(res.err, "error: " + std::string(present) + " already exists\n");
         EXPECT_EQ(res.out, question + "\n");
-        EXPECT_EQ(outputs(r, res), bktest::Files{}) << present;
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{}) << present;
     }
 }
 
@@ -193,7 +186,7 @@ TEST(PlotRun, MissingOrShortInputIsAnErrorStopBeforeAnyOutput) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 1) << c.file;
         EXPECT_EQ(res.err, c.err);
-        EXPECT_EQ(outputs(r, res), bktest::Files{}) << c.file;
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{}) << c.file;
     }
 }
 
@@ -203,7 +196,7 @@ TEST(PlotRun, GridBeyondTheLimitsStopsBeforeAnyOutput) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_NE(res.err.find("IZVOR.AUX"), std::string::npos) << res.err;
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, ExtentThatOverflowsItsFieldLeavesNoPlotFile) {
@@ -214,7 +207,7 @@ TEST(PlotRun, ExtentThatOverflowsItsFieldLeavesNoPlotFile) {
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 1);
     EXPECT_EQ(res.err, "error: POLUPO.AUX: a number does not fit its field\n");
-    EXPECT_EQ(outputs(r, res), bktest::Files{});
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
 }
 
 TEST(PlotRun, GridOfOneRowHasNoCells) {
@@ -224,8 +217,9 @@ TEST(PlotRun, GridOfOneRowHasNoCells) {
     r.files["POINT.AUX"] = " 0.5000E+00\n";
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0) << res.err;
-    EXPECT_EQ(outputs(r, res), (bktest::Files{{"MOSAIC.AUX", ""},
-                                              {"POLUPO.AUX", crlf("  0.00  0.00  0.00  2.00\n")}}));
+    EXPECT_EQ(
+        bktest::outputs(r, res),
+        (bktest::Files{{"MOSAIC.AUX", ""}, {"POLUPO.AUX", crlf("  0.00  0.00  0.00  2.00\n")}}));
 }
 
 TEST(PlotRun, ExcludedPathComesBeforeTheDomainOutline) {
@@ -237,11 +231,12 @@ TEST(PlotRun, ExcludedPathComesBeforeTheDomainOutline) {
     r.files["OPIER.AUX"] = "1 2\n1 3\n2 3\n";
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0) << res.err;
-    EXPECT_EQ(outputs(r, res), (bktest::Files{{"MOSAIC.AUX", crlf("  1  2  1  3\n"
-                                                                  "  1  3  2  3\n"
-                                                                  "  2  2  2  3\n"
-                                                                  "  2  2  3  2\n")},
-                                              {"POLUPO.AUX", crlf("  0.00  0.00  2.00  2.00\n")}}));
+    EXPECT_EQ(bktest::outputs(r, res),
+              (bktest::Files{{"MOSAIC.AUX", crlf("  1  2  1  3\n"
+                                                 "  1  3  2  3\n"
+                                                 "  2  2  2  3\n"
+                                                 "  2  2  3  2\n")},
+                             {"POLUPO.AUX", crlf("  0.00  0.00  2.00  2.00\n")}}));
 }
 
 TEST(PlotRun, ExcludedPathSkipsPointsOffTheGridAndEndsAfter1001Points) {
@@ -274,7 +269,7 @@ TEST(PlotRun, ExcludedKnotTakesTheMeanOfItsEdgeNeighbours) {
     r.files["OPIER.AUX"] = "2 2\n";
     const bktest::RunResult res = bktest::run(r);
     EXPECT_EQ(res.status, 0) << res.err;
-    EXPECT_EQ(outputs(r, res),
+    EXPECT_EQ(bktest::outputs(r, res),
               (bktest::Files{{"MOSAIC.AUX", ""},
                              {"POLUPO.AUX", crlf("  0.00  0.00  1.00  1.00\n"
                                                  "  1  1  1  0.00  0.50  0.75  0.25\n"

@@ -42,6 +42,20 @@ TEST(RunTest, MissingProgramExits127) {
     EXPECT_EQ(bktest::run(r).status, 127);
 }
 
+TEST(RunTest, OutputsAreTheFilesMadeChangedOrRemoved) {
+    bktest::Run r;
+    r.files = {{"KEPT.AUX", "k"}, {"CHANGED.AUX", "a"}, {"GONE.AUX", "g"}};
+    bktest::RunResult res;
+    res.files = {{"KEPT.AUX", "k"}, {"CHANGED.AUX", "b"}, {"NEW.AUX", ""}};
+    EXPECT_EQ(bktest::outputs(r, res),
+              (bktest::Files{{"CHANGED.AUX", "b"}, {"GONE.AUX", "(removed)"}, {"NEW.AUX", ""}}));
+}
+
+TEST(RunTest, LinesOfEitherLineEnd) {
+    EXPECT_EQ(bktest::lines_of("a\r\n\r\nb\nc"), (std::vector<std::string>{"a", "", "b", "c"}));
+    EXPECT_TRUE(bktest::lines_of("").empty());
+}
+
 TEST(RunTest, CrLf) {
     EXPECT_EQ(bktest::crlf("a\nb\r\n\n"), "a\r\nb\r\n\r\n");
     EXPECT_EQ(bktest::read_file(bktest::source("testing/runtest.h")).substr(0, 2), "//");
