@@ -1,0 +1,98 @@
+#include "knotedit/tests/fixture.h"
+
+#include "platform/snapshot.h"
+
+namespace knottest {
+
+namespace {
+
+const char* const line1 = "  12   6  0.00000E+00  0.27500E+01  0.10000E+01";
+const char* const line2 = "   1   0   0   0   0   0   0   0   0   0   0   0";
+
+}  // namespace
+
+std::vector<std::string> rows() {
+    std::vector<std::string> g = {"000000", "022220"};
+    for (int i = 3; i <= 10; ++i) g.push_back("021120");
+    g.push_back("022220");
+    g.push_back("000000");
+    return g;
+}
+
+std::string adjust(const std::vector<std::string>& grid) {
+    std::string text = std::string(line1) + "\n" + line2 + "\n";
+    for (const std::string& r : grid) text += r + "\n";
+    return text + "   5   4  0.10000E+01 -0.20000E+01\n";
+}
+
+std::vector<std::string> with(std::vector<std::string> grid, const std::vector<Knot>& knots) {
+    for (const Knot& k : knots) grid[k.i - 1][k.j - 1] = k.code;
+    return grid;
+}
+
+std::string centre(const std::vector<std::string>& grid) {
+    std::string text = std::string(line1) + "\r\n" + line2 + "\r\n";
+    for (const std::string& r : grid) text += r + "\r\n";
+    return text;
+}
+
+pc::Framebuffer Edit::snap(const std::string& name) const {
+    pc::Framebuffer fb;
+    EXPECT_TRUE(pc::read_png(dir + "/" + name + ".png", fb)) << "no snapshot " << name;
+    return fb;
+}
+
+std::string Edit::text(const std::string& name) const {
+    return file(name + ".txt");
+}
+
+std::string Edit::file(const std::string& name) const {
+    const auto it = result.files.find(name);
+    return it == result.files.end() ? std::string() : it->second;
+}
+
+Edit run(const std::vector<std::string>& args, const std::string& script,
+         const bktest::Files& files, bool mouse, const std::map<std::string, std::string>& env) {
+    bktest::Run r;
+    r.program = "knotedit";
+    r.args = args;
+    r.files = files;
+    r.files["script.in"] = script;
+    r.env = {{"BASINKIT_DISPLAY", "headless"},
+             {"BASINKIT_INPUT", "script.in"},
+             {"BASINKIT_SNAPSHOTS", "."},
+             {"BASINKIT_CARD", "vga"}};
+    if (!mouse) r.env["BASINKIT_MOUSE"] = "off";
+    for (const auto& [k, v] : env) r.env[k] = v;
+    Edit e;
+    e.result = bktest::run(r, &e.dir);
+    return e;
+}
+
+int kx(int i, int nx) {
+    return xview + static_cast<int>((i - 1) / ((nx - 1.0) / xscreen) + 0.5);
+}
+
+int ky(int j, int nx) {
+    return yview + yscreen - static_cast<int>((j - 1) / ((nx - 1.0) / xscreen) + 0.5);
+}
+
+::testing::AssertionResult has_text(const pc::Framebuffer& fb, int x, int y,
+                                    const std::string& text) {
+    if (fb.width == 0) return ::testing::AssertionFailure() << "no screen";
+    pc::Framebuffer alone;
+    alone.width = fb.width;
+    alone.height = fb.height;
+    alone.pixels.assign(fb.pixels.size(), 0);
+    pc::Graphics g(alone, 16, 10000, 10000);
+    g.out_text_xy(x, y, text);
+    for (int yy = y; yy < y + 8; ++yy)
+        for (int xx = x; xx < x + 8 * static_cast<int>(text.size()); ++xx)
+            if ((alone.at(xx, yy) != 0) != (fb.at(xx, yy) != 0))
+                return ::testing::AssertionFailure()
+                       << "'" << text << "' at (" << x << ", " << y << "): pixel (" << xx << ", "
+                       << yy << ") is " << int(fb.at(xx, yy));
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace knottest
