@@ -13,6 +13,7 @@
 #include "common/grid/grid.h"
 #include "common/grid/outline.h"
 #include "common/records/console.h"
+#include "common/records/dialog.h"
 #include "common/records/errstop.h"
 #include "common/records/files.h"
 #include "common/records/numtext.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr int max_limits = 9;
 constexpr int max_excluded = 1000;
 constexpr int32_t excluded_mark = 10;
-
-void empty_line_group() {
-    rt::con::record("");
-    rt::con::record("");
-}
 
 // The field as drawn and the knot codes; nothing when the run ends early for a missing
 // total field or weight file.
@@ -87,9 +83,9 @@ std::vector<conc::Point> read_excluded() {
 void run() {
     rt::con::record("");
     rt::con::open_record(" Do you wish a coloured illustration? (Y/N): ");
-    const char answer = rt::con::answer_char(rt::con::ask_line());
-    empty_line_group();
-    if (answer == 'N' || answer == 'n') return;
+    const char answer = rt::con::answer();
+    rt::con::empty_line_group();
+    if (rt::con::no(answer)) return;
 
     std::optional<Basin> basin = read_basin();
     if (!basin) return;

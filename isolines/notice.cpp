@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/records/console.h"
+#include "common/records/dialog.h"
 #include "common/records/format.h"
-#include "isolines/dialog.h"
 #include "platform/dosfile.h"
 
 namespace melvas {
@@ -51,7 +51,7 @@ bool illustration_question(int32_t kcomp) {
                     " of the total field is illustrated.");
     rt::con::record("");
     rt::con::open_record(" Do you wish this illustration? (Y/N):");
-    return !no(answer());
+    return !rt::con::no(rt::con::answer());
 }
 
 }  // namespace
@@ -79,13 +79,13 @@ bool mass_balance_notice() {
     at(21, "  " + std::string(1, bl) + std::string(57, horiz) + br + "  ");
     at(22, blank);
 
-    empty_line_group();
-    empty_line_group();
+    rt::con::empty_line_group();
+    rt::con::empty_line_group();
     rt::con::record(" Do you wish to preserve the infornation");
     rt::con::open_record(" about the diffuse input? (Y/N): ");
-    if (!yes(answer())) {
+    if (!rt::con::yes(rt::con::answer())) {
         pc::remove_file("INFORM5.AUX");
-        empty_line_group();
+        rt::con::empty_line_group();
     }
     return true;
 }

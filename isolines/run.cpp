@@ -9,10 +9,10 @@
 #include "common/grid/grid.h"
 #include "common/grid/outline.h"
 #include "common/records/console.h"
+#include "common/records/dialog.h"
 #include "common/records/errstop.h"
 #include "common/records/files.h"
 #include "common/records/format.h"
-#include "isolines/dialog.h"
 #include "isolines/drawing.h"
 #include "isolines/excluded.h"
 #include "isolines/handover.h"
@@ -42,14 +42,14 @@ void min_max(float cmin, float cmax) {
 std::vector<float> typed_isovalues() {
     std::vector<float> iso;
     rt::con::open_record(" Do you wish to define isolines? (Y/N): ");
-    if (no(answer())) return iso;
+    if (rt::con::no(rt::con::answer())) return iso;
     for (int k = 0; k < max_isolines; ++k) {
         rt::con::record("");
         rt::con::open_record(" Enter the value of isoline: ");
         iso.push_back(std::get<float>(rt::con::read_list("r")[0]));
         rt::con::record("");
         rt::con::open_record(" More? (Y/N): ");
-        if (!yes(answer())) break;
+        if (!rt::con::yes(rt::con::answer())) break;
     }
     return iso;
 }
@@ -74,24 +74,24 @@ std::unique_ptr<Drawing> titled_drawing() {
     auto out = std::make_unique<Drawing>();
     if (!legend) {
         grid::BELL();
-        empty_line_group();
+        rt::con::empty_line_group();
         rt::con::list_text(" Enter title for the figure of reconstructed ");
         rt::con::list_text("             concentration field");
-        empty_line_group();
+        rt::con::empty_line_group();
         buffer = rt::con::ask_line();
     }
-    empty_line_group();
+    rt::con::empty_line_group();
     out->title(" " + rt::fmt_A(buffer, 78) + " ");
     return out;
 }
 
 void interpretation_table(const std::vector<Label>& labels, const std::vector<float>& iso) {
-    empty_line_group();
+    rt::con::empty_line_group();
     rt::con::record("     Interpretation of isolines:");
     rt::con::record("");
-    empty_line_group();
+    rt::con::empty_line_group();
     rt::con::record("          Code   Field values");
-    empty_line_group();
+    rt::con::empty_line_group();
     for (size_t k = 0; k < iso.size(); ++k)
         if (labels[k].number != 0) rt::con::record(table_row(labels[k].number, iso[k]));
 }
@@ -128,7 +128,7 @@ void run() {
         weights = conc::read_weights(*tezine);
     }
     conc::FieldHeader h = conc::read_field_header(*field, components);
-    empty_line_group();
+    rt::con::empty_line_group();
 
     const Component comp = component_notices(h.kcomp, weights);
     if (comp == Component::declined) return;
@@ -193,13 +193,13 @@ void run() {
         for (const grid::KnotEdge& e : grid::excluded_outline(work, excluded_mark)) edge(e);
     out->close();
     progress.blank();
-    empty_line_group();
+    rt::con::empty_line_group();
     rt::con::cursor(true);
 
     write_labels(labels);
     interpretation_table(labels, iso);
     grid::PAUSEENTER();
-    empty_line_group();
+    rt::con::empty_line_group();
 }
 
 }  // namespace melvas

@@ -8,6 +8,7 @@
 #include "common/grid/concfiles.h"
 #include "common/grid/grid.h"
 #include "common/records/console.h"
+#include "common/records/dialog.h"
 #include "common/records/errstop.h"
 #include "common/records/files.h"
 #include "common/records/listread.h"
@@ -89,8 +90,7 @@ void run() {
     if (pc::exists("LEGEND.AUX"))
         legend = conc::read_legend(*rt::open_required("LEGEND.AUX"), 3, 20);
     rt::con::open_record(question_text(legend));
-    const char answer = rt::con::answer_char(rt::con::ask_line());
-    if (answer == 'N' || answer == 'n') return;
+    if (rt::con::no(rt::con::answer())) return;
 
     std::vector<float> iso;
     std::optional<Basin> basin;
