@@ -39,9 +39,7 @@ std::optional<Basin> read_basin() {
 
     auto izvor = rt::open_required("IZVOR.AUX");
     const conc::GridHead head = conc::read_grid_head(*izvor);
-    grid::NX = head.nx;
-    grid::NY = head.ny;
-    grid::NXY = head.nx * head.ny;
+    grid::set_block(head.nx, head.ny);
     const std::vector<int32_t> codes = conc::read_knot_codes(*izvor, head.nx, head.ny);
     izvor.reset();
 

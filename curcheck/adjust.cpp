@@ -38,9 +38,7 @@ CurrentData read_adjust(pc::LineSource& src) {
     const int32_t nx = std::get<int32_t>(head[0]);
     const int32_t ny = std::get<int32_t>(head[1]);
     grid::check_limits(nx, ny, src.name().c_str());
-    grid::NX = nx;
-    grid::NY = ny;
-    grid::NXY = nx * ny;
+    grid::set_block(nx, ny);
     d.a = std::get<float>(head[2]);
     d.b = std::get<float>(head[3]);
     d.c = std::get<float>(head[4]);

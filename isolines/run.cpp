@@ -141,9 +141,7 @@ void run() {
         iso = typed_isovalues();
     }
 
-    grid::NX = head.nx;
-    grid::NY = head.ny;
-    grid::NXY = head.nx * head.ny;
+    grid::set_block(head.nx, head.ny);
     std::vector<float> c = conc::read_field_rows(*field, head.nx, head.ny);
     if (illustrate && weights.scales(h.kcomp))
         for (float& v : c) v = weights.scale(h.kcomp, v);

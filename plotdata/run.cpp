@@ -36,9 +36,7 @@ std::optional<Basin> read_basin() {
     auto izvor = rt::open_required("IZVOR.AUX");
     rt::read_list(*field, "rr");  // CMIN and CMAX, not used here
     const conc::GridHead head = conc::read_grid_head(*izvor);
-    grid::NX = head.nx;
-    grid::NY = head.ny;
-    grid::NXY = head.nx * head.ny;
+    grid::set_block(head.nx, head.ny);
     Basin b;
     b.field = conc::read_field_rows(*field, head.nx, head.ny);
     const std::vector<int32_t> codes = conc::read_knot_codes(*izvor, head.nx, head.ny);

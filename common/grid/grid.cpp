@@ -11,6 +11,12 @@ int32_t NX = 0;
 int32_t NY = 0;
 int32_t NXY = 0;
 
+void set_block(int32_t nx, int32_t ny) {
+    NX = nx;
+    NY = ny;
+    NXY = nx * ny;
+}
+
 // The products wrap like the 32-bit ones of the old programs instead of overflowing.
 int32_t GRIDINDEX(int32_t I, int32_t J) {
     return static_cast<int32_t>(static_cast<uint32_t>(I - 1) * static_cast<uint32_t>(NY) +

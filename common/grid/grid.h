@@ -10,6 +10,8 @@ namespace grid {
 extern int32_t NX;
 extern int32_t NY;
 extern int32_t NXY;
+// The block of an nx x ny grid: NX, NY and NXY = nx * ny.
+void set_block(int32_t nx, int32_t ny);
 
 // (I-1)*NY + J, counted from 1 (row I = 1 first, J fastest). Tests nothing.
 int32_t GRIDINDEX(int32_t I, int32_t J);

@@ -10,15 +10,9 @@
 
 namespace curcheck::testing {
 
-inline void set_block(int32_t nx, int32_t ny) {
-    grid::NX = nx;
-    grid::NY = ny;
-    grid::NXY = nx * ny;
-}
-
 // Row I = rows[I-1], digit J of it the code of knot (I, J).
 inline KnotArray knots_of(const std::vector<std::string>& rows) {
-    set_block(static_cast<int32_t>(rows.size()), static_cast<int32_t>(rows.at(0).size()));
+    grid::set_block(static_cast<int32_t>(rows.size()), static_cast<int32_t>(rows.at(0).size()));
     KnotArray k;
     for (int32_t i = 1; i <= grid::NX; ++i)
         for (int32_t j = 1; j <= grid::NY; ++j) k.set_code(i, j, rows[i - 1][j - 1] - '0');

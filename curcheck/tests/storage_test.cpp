@@ -28,7 +28,7 @@ TEST(Storage, ReductionsAndProposals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::set_block(c.nx, c.ny);
+        grid::set_block(c.nx, c.ny);
         Proposal p;
         ASSERT_EQ(c.s.has_value(), c.want_s != 0);
         if (c.s) {
@@ -42,7 +42,7 @@ TEST(Storage, ReductionsAndProposals) {
 }
 
 TEST(Storage, SmallestProposalStays) {
-    testing::set_block(60, 70);
+    grid::set_block(60, 70);
     Proposal p;
     p.reduce(*current_storage_reduction(230000.0f));
     p.reduce(*knot_reduction(1600));
@@ -51,7 +51,7 @@ TEST(Storage, SmallestProposalStays) {
 }
 
 TEST(CoarserDomain, Proportions) {
-    testing::set_block(60, 60);
+    grid::set_block(60, 60);
     Proposal p;
     p.reduce(*knot_reduction(1600));  // 58 x 58
     struct Case {
