@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,6 +128,17 @@ std::string crlf(const std::string& lf_text) {
     for (size_t i = 0; i < lf_text.size(); ++i) {
         if (lf_text[i] == '\n' && (i == 0 || lf_text[i - 1] != '\r')) s += '\r';
         s += lf_text[i];
+    }
+    return s;
+}
+
+std::string field_row(const std::vector<double>& values) {
+    std::string s;
+    for (size_t k = 0; k < values.size(); ++k) {
+        char f[32];
+        std::snprintf(f, sizeof f, "%12.6f", values[k]);
+        s += f;
+        if (k % 5 == 4 || k + 1 == values.size()) s += "\n";
     }
     return s;
 }

@@ -46,6 +46,9 @@ std::string new_dir(const std::string& stem);
 // The exact bytes of a file, and a text with CR LF line ends from one with LF ("a\nb\n").
 std::string read_file(const std::string& path);
 std::string crlf(const std::string& lf_text);
+// One row I of a field file as the solver writes it: each value in 12 columns with 6
+// decimals, five values a record, LF line ends.
+std::string field_row(const std::vector<double>& values);
 // The lines of a text without their ends, CR LF or LF; a last line without an end counts.
 std::vector<std::string> lines_of(const std::string& text);
 

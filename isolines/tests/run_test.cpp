@@ -16,17 +16,7 @@ std::string pad(const std::string& s, size_t n) {
     return s + std::string(n - s.size(), ' ');
 }
 
-// A field file row of values in (5E12.6), one record per five.
-std::string row(const std::vector<double>& v) {
-    std::string s;
-    for (size_t k = 0; k < v.size(); ++k) {
-        char f[16];
-        std::snprintf(f, sizeof f, "%12.6f", v[k]);
-        s += f;
-        if (k % 5 == 4 || k + 1 == v.size()) s += "\n";
-    }
-    return s;
-}
+using bktest::field_row;
 
 const std::string reading_1_to_3 =
     "\r reading data .    \r reading data ..   \r reading data ...  \r" + std::string(19, ' ');
@@ -42,8 +32,9 @@ bktest::Run bay() {
     r.program = "melvas";
     r.input = "y\n1.25\nn\n\n";
     r.files["IZVOR.AUX"] = crlf("4 5 0 0.0 0.75 0.0\n0\n01111\n11111\n11211\n33333\n");
-    r.files["REZUL.AUX"] = crlf(" 0.0 3.0 0.0\n" + row({0, 0, 0, 0, 0}) + row({1, 1, 1, 1, 1}) +
-                                row({2, 2, 2, 2, 2}) + row({3, 3, 3, 3, 3}));
+    r.files["REZUL.AUX"] =
+        crlf(" 0.0 3.0 0.0\n" + field_row({0, 0, 0, 0, 0}) + field_row({1, 1, 1, 1, 1}) +
+             field_row({2, 2, 2, 2, 2}) + field_row({3, 3, 3, 3, 3}));
     r.files["OPIER.AUX"] = crlf("3 3\n1 1\n2 6\n");
     r.files["LEGEND.AUX"] = crlf("tracer (ppb):\nfree\nBay of four rows\n");
     return r;
@@ -131,8 +122,8 @@ TEST(MelvasRun, LabelFromNineteenTriangles) {
     r.input = "Y\n0.5\ny\n1.5\nn\n\n";
     r.files["IZVOR.AUX"] = crlf("3 11 0 0.0 0.5 0.0\n0\n11111111110\n11111111111\n11111111111\n");
     r.files["REZUL.AUX"] =
-        crlf(" 0.0 2.0 0.0\n" + row(std::vector<double>(11, 0)) +
-             row({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}) + row(std::vector<double>(11, 2)));
+        crlf(" 0.0 2.0 0.0\n" + field_row(std::vector<double>(11, 0)) +
+             field_row({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}) + field_row(std::vector<double>(11, 2)));
     r.files["LEGEND.AUX"] = crlf("ppb\n\nColumns\n");
     const auto res = bktest::run(r);
     EXPECT_EQ(res.status, 0) << res.err;
@@ -163,7 +154,7 @@ TEST(MelvasRun, LabelFromNineteenTriangles) {
 
 // A 2 x 2 component file of three blocks.
 std::string block(int kcomp, double v) {
-    return " 0.0 1.0 0.0 " + std::to_string(kcomp) + "\n" + row({v, v}) + row({v, v});
+    return " 0.0 1.0 0.0 " + std::to_string(kcomp) + "\n" + field_row({v, v}) + field_row({v, v});
 }
 
 bktest::Run components(int kcomp) {

@@ -1,9 +1,10 @@
 // Small basins for the plot program's run tests, written as the solver writes them.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "testing/runtest.h"
 
 namespace plottest {
 
@@ -18,14 +19,8 @@ inline std::string izvor(const std::vector<std::string>& rows) {
 // A field block: the header, then every row I in (5E12.6) columns, five values a record.
 inline std::string field_block(const std::vector<std::vector<float>>& rows, int kcomp = 0) {
     std::string s = "0.0 10.0 0.0 " + std::to_string(kcomp) + "\n";
-    for (const std::vector<float>& row : rows) {
-        for (size_t j = 0; j < row.size(); ++j) {
-            char f[16];
-            std::snprintf(f, sizeof f, "%12.6f", row[j]);
-            s += f;
-            if (j % 5 == 4 || j + 1 == row.size()) s += "\n";
-        }
-    }
+    for (const std::vector<float>& row : rows)
+        s += bktest::field_row(std::vector<double>(row.begin(), row.end()));
     return s;
 }
 
