@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas isoview melvok plotprep curcheck)
+programs=(melvas isoview melvok plotprep curcheck knotedit)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -18,20 +18,22 @@ scratch=${1:-$(mktemp -d /tmp/basinkit-example.XXXXXX)}
 mkdir -p "$scratch"
 echo "scratch directory: $scratch"
 
-# run FOLDER PROGRAM ANSWERS: PROGRAM in the scratch copy of examples/FOLDER (made on first
-# use), with ANSWERS (printf format) on standard input; then the files it created or changed.
+# run FOLDER PROGRAM ANSWERS [ARGS...]: PROGRAM in the scratch copy of examples/FOLDER (made
+# on first use), with ANSWERS (printf format) on standard input and ARGS on its command line;
+# then the files it created or changed.
 run() {
-  local dir=$scratch/$1 program=$2 answers=$3
+  local folder=$1 dir=$scratch/$1 program=$2 answers=$3
+  shift 3
   if [ ! -d "$dir" ]; then
     mkdir -p "$dir"
-    cp "$root/examples/$1"/*.AUX "$root/examples/$1"/*.DAT "$dir"/
+    cp "$root/examples/$folder"/*.AUX "$root/examples/$folder"/*.DAT "$dir"/
   fi
   local before
   before=$(cd "$dir" && md5sum -- * 2>/dev/null || true)
   echo
   echo "=== $program in $dir"
   # shellcheck disable=SC2059
-  (cd "$dir" && printf "$answers" | "$root/build/bin/$program")
+  (cd "$dir" && printf "$answers" | "$root/build/bin/$program" "$@")
   echo
   echo "=== $program wrote:"
   (cd "$dir" && md5sum -- * | while read -r sum name; do
@@ -65,3 +67,19 @@ run concentration plotprep 'y\n'
 # points are numbered 1, 2, 3, 1, 2 in the rewritten ADJUST.AUX and CORRECT.AUX. The figure
 # program is started only when BASINKIT_ZEV or a zev along PATH names one.
 run current curcheck ''
+
+# knotedit: on curcheck's current data, an eddy body of three knots west of the island
+# (argument 1), then a walk up the open boundary from J = 18 to 24 with two flow samples
+# (argument 2, which writes CENTRE.AUX again and CONFLX.AUX); headless, with the screens kept
+# as PNG snapshots.
+shots=$scratch/knotedit-snapshots
+mkdir -p "$shots"
+printf 'key M Left Left\nsnapshot eddy\nkey Q\n' >"$scratch/knotedit1.in"
+BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/knotedit1.in \
+  BASINKIT_SNAPSHOTS=$shots run current knotedit '' 1
+right=$(printf ' Right%.0s' {1..21})
+printf 'key%s B Up Up S\ntext 2.5\nkey Enter Up Up Up S\ntext 10\nkey Enter Up\nsnapshot walk\nkey E\n' \
+  "$right" >"$scratch/knotedit2.in"
+BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/knotedit2.in \
+  BASINKIT_SNAPSHOTS=$shots run current knotedit '' 2
+echo "knotedit snapshots: $shots/eddy.png $shots/walk.png"
