@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas isoview melvok plotprep curcheck knotedit)
+programs=(melvas isoview melvok kadris plotprep curcheck knotedit)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -58,6 +58,19 @@ echo "isoview snapshots: $shots/picture.png $shots/browser.png"
 # melvok: the coloured illustration of the same component, with melvas's isoline values as
 # class limits and its title; the overlay CRTEZV.AUX drawn over the class squares.
 run concentration melvok 'y\n'
+
+# kadris: melvok's polygon drawing as the class picture, the squares in their class colours
+# with the legend of the nine class limits, then the same with fill patterns (switch -c);
+# headless, with both screens kept as PNG snapshots.
+shots=$scratch/kadris-snapshots
+mkdir -p "$shots"
+printf 'snapshot colours\nkey C\n' >"$scratch/kadris1.in"
+printf 'snapshot patterns\nkey C\n' >"$scratch/kadris2.in"
+BASINKIT_DISPLAY=headless BASINKIT_INPUT=$scratch/kadris1.in BASINKIT_SNAPSHOTS=$shots \
+  run concentration kadris ''
+BASINKIT_DISPLAY=headless BASINKIT_INPUT=$scratch/kadris2.in BASINKIT_SNAPSHOTS=$shots \
+  run concentration kadris '' -c
+echo "kadris snapshots: $shots/colours.png $shots/patterns.png"
 
 # plotprep: the plot files for the HPGL plotting program, the total field REZUL.AUX traced
 # with melvas's isoline values; the excluded points as one path before the domain outline.
