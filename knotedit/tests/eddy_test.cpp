@@ -53,6 +53,25 @@ TEST(Eddy, TheMouseMovesOneKnotPerPixel) {
     EXPECT_EQ(e.file("CENTRE.AUX"), centre(with(rows(), {{7, 4, '4'}, {8, 4, '4'}, {10, 3, '4'}})));
 }
 
+TEST(Eddy, OnRowsAboveTheDrawingAreaTheMouseStillMovesTheCursor) {
+    // On a 12 x 12 grid the row J = 11 lies 32 pixels above the drawing area, where the mouse
+    // driver cannot follow the cursor: a move of the mouse by one pixel still moves it one
+    // knot.
+    std::vector<std::string> grid = {"000000000000", "022222222222"};
+    for (int i = 3; i <= 10; ++i) grid.push_back("021111111112");
+    grid.push_back("022222222222");
+    grid.push_back("000000000000");
+    std::string text = adjust(grid);
+    text.replace(0, 8, "  12  12");
+    const Edit e =
+        run({"1"}, "move 0 0\nkey Up Up Up Up M\nmove 1 0\nkey Q\n", {{"ADJUST.AUX", text}}, true);
+    ASSERT_EQ(e.result.status, 0) << e.result.err;
+    const std::vector<std::string> lines = bktest::lines_of(e.file("CENTRE.AUX"));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[2 + 6], "021111111142");
+    EXPECT_EQ(lines[2 + 7], "021111111142");
+}
+
 TEST(Eddy, ThePictureShowsBoundaryWaterMarksCursorAndPosition) {
     const Edit e = run({"1"}, "key M Right\nsnapshot s\nkey Q\n");
     ASSERT_EQ(e.result.status, 0) << e.result.err;
