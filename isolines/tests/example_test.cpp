@@ -11,7 +11,7 @@
 namespace {
 
 // The lines of a file the program wrote, every one of them ended by CR LF.
-std::vector<std::string> lines_of(const std::string& text) {
+std::vector<std::string> written_lines(const std::string& text) {
     EXPECT_EQ(text, bktest::crlf(text));
     return bktest::lines_of(text);
 }
@@ -24,7 +24,7 @@ TEST(MelvasExample, ComponentZeroOfTheBay) {
     const auto res = bktest::run(r);
     ASSERT_EQ(res.status, 0) << res.err;
 
-    const auto crtez = lines_of(res.files.at("CRTEZ.AUX"));
+    const auto crtez = written_lines(res.files.at("CRTEZ.AUX"));
     ASSERT_GT(crtez.size(), 2u);
     EXPECT_EQ(crtez[0].size(), 80u);
     EXPECT_EQ(crtez[1], "   0.00   0.00  39.00  29.00");
@@ -37,17 +37,17 @@ TEST(MelvasExample, ComponentZeroOfTheBay) {
     }
     EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
 
-    EXPECT_EQ(lines_of(res.files.at("POINT.AUX")).size(), 9u);
+    EXPECT_EQ(written_lines(res.files.at("POINT.AUX")).size(), 9u);
     // Labelled isolines in rising order, 23 characters each.
     int last = 0;
-    for (const std::string& l : lines_of(res.files.at("DOPUN2.AUX"))) {
+    for (const std::string& l : written_lines(res.files.at("DOPUN2.AUX"))) {
         EXPECT_EQ(l.size(), 23u);
         EXPECT_GT(std::stoi(l.substr(0, 3)), last);
         last = std::stoi(l.substr(0, 3));
     }
     // Blocks 2 to 4 of REZUL0.AUX (241 lines each), 60 columns wide.
-    const auto rezul0 = lines_of(r.files.at("REZUL0.AUX"));
-    const auto rezul1 = lines_of(res.files.at("REZUL1.AUX"));
+    const auto rezul0 = written_lines(r.files.at("REZUL0.AUX"));
+    const auto rezul1 = written_lines(res.files.at("REZUL1.AUX"));
     ASSERT_EQ(rezul1.size(), rezul0.size() - 241);
     for (size_t k = 0; k < rezul1.size(); ++k) {
         EXPECT_EQ(rezul1[k].size(), 60u);
