@@ -77,22 +77,4 @@ int ky(int j, int nx) {
     return yview + yscreen - static_cast<int>((j - 1) / ((nx - 1.0) / xscreen) + 0.5);
 }
 
-::testing::AssertionResult has_text(const pc::Framebuffer& fb, int x, int y,
-                                    const std::string& text) {
-    if (fb.width == 0) return ::testing::AssertionFailure() << "no screen";
-    pc::Framebuffer alone;
-    alone.width = fb.width;
-    alone.height = fb.height;
-    alone.pixels.assign(fb.pixels.size(), 0);
-    pc::Graphics g(alone, 16, 10000, 10000);
-    g.out_text_xy(x, y, text);
-    for (int yy = y; yy < y + 8; ++yy)
-        for (int xx = x; xx < x + 8 * static_cast<int>(text.size()); ++xx)
-            if ((alone.at(xx, yy) != 0) != (fb.at(xx, yy) != 0))
-                return ::testing::AssertionFailure()
-                       << "'" << text << "' at (" << x << ", " << y << "): pixel (" << xx << ", "
-                       << yy << ") is " << int(fb.at(xx, yy));
-    return ::testing::AssertionSuccess();
-}
-
 }  // namespace knottest

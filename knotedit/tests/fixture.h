@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "isoview/tests/fixture.h"
 #include "platform/graphics.h"
 #include "testing/runtest.h"
 
 namespace knottest {
+
+// Text on the screen: `text` alone in the 8 x 8 font with its top-left at (x, y).
+using isotest::has_text;
 
 // The rows of the grid, row I at index I - 1, as in the file.
 std::vector<std::string> rows();
@@ -49,9 +53,5 @@ constexpr int posx = 494, posy = 398;  // the text of the position box
 // Screen pixel of knot (I, J) from 1 on a grid of `nx` knot columns.
 int kx(int i, int nx = 12);
 int ky(int j, int nx = 12);
-
-// `text` drawn alone in the 8 x 8 font with its top-left at (x, y): the box holds its dots.
-::testing::AssertionResult has_text(const pc::Framebuffer& fb, int x, int y,
-                                    const std::string& text);
 
 }  // namespace knottest
