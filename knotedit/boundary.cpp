@@ -114,8 +114,8 @@ void walkto(int ti, int tj, Walk& w) {
 
 }  // namespace
 
-bool flowkey(std::string& text, const pc::Key& k) {
-    if (k.ch == 0) return false;
+void flowkey(std::string& text, const pc::Key& k) {
+    if (k.ch == 0) return;
     const bool room = text.size() < field_width;
     if (room && k.ch >= '0' && k.ch <= '9') {
         text += static_cast<char>(k.ch);
@@ -123,10 +123,7 @@ bool flowkey(std::string& text, const pc::Key& k) {
         text += '.';
     } else if (k.ch == key_backspace && !text.empty()) {
         text.pop_back();
-    } else {
-        return false;
     }
-    return true;
 }
 
 double flowvalue(const std::string& text) {

@@ -12,8 +12,8 @@ void boundaryedit();
 
 // What the flow field does with a key: a digit while it holds fewer than 8 characters, a point
 // while it holds none and has room; Backspace takes the last character back. An extended key
-// is never a character. True when the text changed.
-bool flowkey(std::string& text, const pc::Key& k);
+// is never a character.
+void flowkey(std::string& text, const pc::Key& k);
 // The value of a flow field's text; an empty one (or a lone point) is 0.
 double flowvalue(const std::string& text);
 

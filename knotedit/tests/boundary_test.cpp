@@ -102,7 +102,7 @@ TEST(Boundary, TheFlowFieldTakesDigitsAndOnePointUpToItsWidth) {
     EXPECT_EQ(typed("1.\b5.5"), "15.5");
     EXPECT_EQ(typed("\b\b7"), "7");
     std::string text = "1";
-    EXPECT_FALSE(knotedit::flowkey(text, pc::Key{0, '2'}));
+    knotedit::flowkey(text, pc::Key{0, '2'});
     EXPECT_EQ(text, "1");
     for (const auto& [t, v] :
          {std::pair{"", 0.0}, {".", 0.0}, {"5.", 5.0}, {".25", 0.25}, {"12345678", 12345678.0}})
