@@ -46,14 +46,7 @@ void readgrid() {
     step = grid->step;
     frame::water = grid->codes;
 
-    frame::xmin = 0;
-    frame::ymin = 0;
-    frame::xmax = frame::nx - 1;
-    const double t = (frame::ny - 1) / frame::screenaspect;
-    if (t > frame::nx - 1) {
-        frame::xmin = (frame::nx - 1 - t) / 2.0;
-        frame::xmax = frame::nx - 1 - frame::xmin;
-    }
+    frame::gridwindow(frame::nx, frame::ny);
     frame::natborder = false;
     frame::numborder = true;
     frame::stationson = pointsavail;

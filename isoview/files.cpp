@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/viewfiles/scan.h"
+#include "common/viewfiles/viewfiles.h"
 
 namespace isoview {
 
@@ -55,15 +56,7 @@ std::optional<Grid> read_grid(pc::LineSource& src) {
     if (!std::isfinite(g.step)) return std::nullopt;
     s.skip_white();
     s.line();
-    g.codes.assign(static_cast<size_t>(g.nx) * g.ny, 0);
-    for (int i = 0; i < g.nx; ++i) {
-        for (int j = 0; j < g.ny; ++j) {
-            const auto c = s.character();
-            if (!c) return g;
-            g.codes[static_cast<size_t>(i) * g.ny + j] = static_cast<uint8_t>(*c - '0');
-        }
-        s.skip_white();
-    }
+    g.codes = viewfiles::read_codes(s, g.nx, g.ny);
     return g;
 }
 

@@ -44,6 +44,17 @@ Window fitwindow(double x0, double y0, double x1, double y1) {
     return w;
 }
 
+void gridwindow(int nx, int ny) {
+    xmin = 0;
+    ymin = 0;
+    xmax = nx - 1;
+    const double t = (ny - 1) / screenaspect;
+    if (t > nx - 1) {
+        xmin = (nx - 1 - t) / 2.0;
+        xmax = nx - 1 - xmin;
+    }
+}
+
 void setscale() {
     dx = (xmax - xmin) / xscreen;
     dy = dx * aspect;

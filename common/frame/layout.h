@@ -19,6 +19,11 @@ struct Window {
 };
 Window fitwindow(double xmin, double ymin, double xmax, double ymax);
 
+// The user window of a grid's picture in the browsers: x from 0 to nx - 1 and y from 0, widened
+// equally on both sides when the grid is taller than the drawing area's proportion (ymax is
+// left alone).
+void gridwindow(int nx, int ny);
+
 // dx and dy of the current user window and drawing area.
 void setscale();
 

@@ -100,6 +100,12 @@ int err(int type, std::string_view arg) {
     return result;
 }
 
+void fatal(int type, std::string_view arg) {
+    err(type, arg);
+    // err ends the program after an error; this only tells the compiler so.
+    std::exit(255);
+}
+
 void fatalbox(std::string_view text) {
     msgbox('e', text);
     pc::read_key();

@@ -32,6 +32,9 @@ void msgbox(char kind, std::string_view text);
 // cursor are put back.
 int err(int type, std::string_view arg = {});
 
+// err for an error code: the box, one key, exit code 255.
+[[noreturn]] void fatal(int type, std::string_view arg = {});
+
 // The error form alone: the box with "  ERROR  " and `text`, one key, exit code 255.
 [[noreturn]] void fatalbox(std::string_view text);
 

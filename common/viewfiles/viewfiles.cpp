@@ -35,22 +35,51 @@ std::vector<Segment> segments(Scan& s) {
     return out;
 }
 
-}  // namespace
-
-DrawingHead read_head(pc::LineSource& src) {
-    DrawingHead h;
+// The title from line 1 and the extent from what follows, into `h`; the scan of the lines
+// after line 1, or nothing when the file holds no line.
+std::optional<Scan> head(pc::LineSource& src, DrawingHead& h) {
     const auto first = src.next();
-    if (!first) return h;
+    if (!first) return std::nullopt;
     h.title = trimmed(first->substr(0, title_width));
     Scan s(src);
     Extent e;
     for (double* v : {&e.left, &e.bottom, &e.right, &e.top}) {
         const auto r = s.real();
-        if (!r) return h;
+        if (!r) return s;
         *v = *r;
     }
     h.extent = e;
+    return s;
+}
+
+}  // namespace
+
+DrawingHead read_head(pc::LineSource& src) {
+    DrawingHead h;
+    head(src, h);
     return h;
+}
+
+VelocityHead read_velocity_head(pc::LineSource& src) {
+    VelocityHead h;
+    auto s = head(src, h);
+    if (!s || !h.extent) return h;
+    h.v = s->real();
+    if (h.v) h.l = s->real();
+    return h;
+}
+
+std::vector<uint8_t> read_codes(Scan& s, int nx, int ny) {
+    std::vector<uint8_t> codes(static_cast<size_t>(nx) * ny, 0);
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const auto c = s.character();
+            if (!c) return codes;
+            codes[static_cast<size_t>(i) * ny + j] = static_cast<uint8_t>(*c - '0');
+        }
+        s.skip_white();
+    }
+    return codes;
 }
 
 std::vector<Segment> read_segments(pc::LineSource& src) {

@@ -4,6 +4,7 @@
 // does not scan, so a damaged file ends its part early and never loops.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,19 @@ struct DrawingHead {
     std::optional<Extent> extent;
 };
 DrawingHead read_head(pc::LineSource& src);
+
+// The head of the velocity form of the drawing: as read_head, and after the extent the
+// velocity V (cm/s) and the length L (grid units) that a vector of V has at scaling 1.
+struct VelocityHead : DrawingHead {
+    std::optional<double> v, l;
+};
+VelocityHead read_velocity_head(pc::LineSource& src);
+
+// The knot code grid of a grid file, from the scan's place on: nx rows of ny characters,
+// each taken minus "0" as the code of knot (i, j) at i * ny + j, the white space after each row
+// skipped. The knots after an early end of the file are 0 (land).
+class Scan;
+std::vector<uint8_t> read_codes(Scan& s, int nx, int ny);
 
 // The segments of a drawing: lines 1 and 2 skipped whole, then records x1 y1 x2 y2 code.
 std::vector<Segment> read_segments(pc::LineSource& src);

@@ -1,0 +1,158 @@
+#include "curview/browser.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/domain/domain.h"
+#include "common/frame/cursor.h"
+#include "common/frame/globals.h"
+#include "common/frame/layout.h"
+#include "common/frame/numbers.h"
+#include "common/frame/startup.h"
+#include "curview/files.h"
+#include "curview/inputs.h"
+#include "curview/state.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+
+namespace curview {
+
+namespace {
+
+constexpr int scan_alt_i = 23;
+// The loading notice keeps the scale bar at the left of the status strip.
+constexpr int loading_letters = 23;
+
+// The browser's data, read when the stage begins.
+double step = 0;
+Velocity velocity;
+domain::Placement placement;
+
+void readmask() {
+    const auto f = pc::InFile::open("adjust.AUX");
+    auto grid = f ? read_adjust(*f, false) : std::nullopt;
+    if (!grid) baddata("ADJUST.AUX");
+    frame::nx = grid->nx;
+    frame::ny = grid->ny;
+    step = grid->step;
+    frame::water = std::move(grid->codes);
+
+    frame::gridwindow(frame::nx, frame::ny);
+    frame::scaling = 1;
+    frame::natborder = false;
+    frame::numborder = true;
+    frame::stationson = stationsavail;
+}
+
+void readvelocity() {
+    frame::xdown = frame::xview + frame::xscreen - loading_letters * frame::wlett;
+    frame::statusline("^ L O A D I N G ", false);
+    velocity = {};
+    if (const auto f = pc::InFile::open("draga.AUX"))
+        velocity = read_velocity(*f, frame::nx, frame::ny);
+    if (const auto f = pc::InFile::open("domain.AUX"))
+        if (const auto p = domain::read_placement(*f)) placement = *p;
+    frame::statusline("", false);
+    frame::xdown = frame::xview;
+}
+
+// The value rows of the panel: grid coordinates, user coordinates, velocity.
+int valuerow(int block) {
+    using namespace frame;
+    return hline2 + block * (2 * hline + hline2);
+}
+
+void showvalues() {
+    using namespace frame;
+    pc::Graphics& g = pc::graphics();
+    const PanelTexts t = paneltexts(icell, jcell);
+    g.set_viewport(xbox, ybox, xfull, ydown, true);
+    const std::string* texts[][2] = {{&t.gi, &t.gj}, {&t.ux, &t.uy}, {&t.vx, &t.vy}};
+    for (int b = 0; b < 3; ++b) {
+        const int y = valuerow(b);
+        g.bar(0, y, xfull - xbox, y + 2 * hlett);
+        g.out_text_xy(0, y, *texts[b][0]);
+        g.out_text_xy(0, y + hlett, *texts[b][1]);
+    }
+    drawingarea();
+}
+
+// Places the panel's labels and the cursor on the first water knot; false on a grid
+// without water, which has no place for the cursor.
+bool startbrowser() {
+    using namespace frame;
+    int i = 0, j = 0;
+    const bool found = startknot(
+        nx, ny, [](int a, int b) { return water[static_cast<size_t>(a) * ny + b] != 0; }, i, j);
+    xbox += wlett * 3 / 2;
+    ybox = ydown - 5 * hline - hlett - 3 * hline2;
+    pc::Graphics& g = pc::graphics();
+    g.set_fill_style(pc::FillStyle::solid, 0);
+    g.set_viewport(xbox, ybox, xfull, ydown, true);
+    const int y1 = hline2, y2 = y1 + hlett + hline + hblank,
+              y3 = y2 + hline2 + hlett + hline + hblank;
+    g.out_text_xy(0, 0, "grid coordinates:");
+    g.out_text_xy(0, y1, "    x:");
+    g.out_text_xy(0, y1 + hlett, "    y:");
+    g.out_text_xy(0, y2, "user coord. (km):");
+    g.out_text_xy(0, y2 + hline2, "    x:");
+    g.out_text_xy(0, y2 + hline2 + hlett, "    y:");
+    g.out_text_xy(0, y3, "velocity (cm/s):");
+    g.out_text_xy(0, y3 + hline2, "   vx:");
+    g.out_text_xy(0, y3 + hline2 + hlett, "   vy:");
+    xbox += 6 * wlett;
+    drawingarea();
+    if (found) {
+        icell = i;
+        jcell = j;
+        gotocell(i, j, showvalues);
+    }
+    return found;
+}
+
+// Without a cursor the stage only waits for C; Alt-I still swaps the colours.
+void waitforc() {
+    for (;;) {
+        const pc::Key k = pc::read_key();
+        if (k.ch == 0) {
+            if (k.scan == scan_alt_i) frame::switchcolors();
+        } else if ((k.ch & ~0x20) == 'C') {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+PanelTexts paneltexts(int i, int j) {
+    PanelTexts t;
+    char text[32];
+    std::snprintf(text, sizeof text, "% d.00", i + 1);
+    t.gi = text;
+    std::snprintf(text, sizeof text, "% d.00", j + 1);
+    t.gj = text;
+    const domain::UserXY u = domain::user_coords(placement, step, i + 1, j + 1);
+    t.ux = frame::numtext(u.x);
+    t.uy = frame::numtext(u.y);
+    const size_t k = static_cast<size_t>(i) * frame::ny + j;
+    t.vx = frame::numtext(velocity.vx[k]);
+    t.vy = frame::numtext(velocity.vy[k]);
+    return t;
+}
+
+void browser() {
+    frame::stage = 1;
+    readmask();
+    screen();
+    readvelocity();
+    if (startbrowser())
+        frame::browse(showvalues);
+    else
+        waitforc();
+    pc::restore_crt_mode();
+    frame::water.clear();
+    velocity = {};
+    frame::savebuf = {};
+}
+
+}  // namespace curview

@@ -1,0 +1,104 @@
+#include "curview/files.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/viewfiles/scan.h"
+#include "common/viewfiles/viewfiles.h"
+
+namespace curview {
+
+namespace {
+
+constexpr int max_ny = 80;
+constexpr long max_knots = 5000;
+constexpr int ngroups = 12;
+constexpr long max_data = 30;
+
+// The twelve group counts and, after the knot codes, the station records they count.
+bool readcounts(viewfiles::Scan& s, long counts[ngroups]) {
+    long sum = 0;
+    for (int k = 0; k < ngroups; ++k) {
+        const auto c = s.integer();
+        if (!c || *c < 0) return false;
+        counts[k] = *c;
+        sum += *c;
+    }
+    return sum <= max_data;
+}
+
+bool readstations(viewfiles::Scan& s, const long counts[ngroups], std::vector<Station>& out) {
+    long circ = 0;
+    for (int k = 0; k < 10; ++k) circ += counts[k];
+    const long total = circ + counts[11];
+    for (long k = 0; k < total; ++k) {
+        Station st;
+        for (double* v : {&st.x, &st.y, &st.vxread, &st.vyread}) {
+            const auto r = s.real();
+            if (!r) return false;
+            *v = *r;
+        }
+        st.vx = st.vxread;
+        st.vy = st.vyread;
+        st.kind = k < counts[0] ? general : k < circ ? circulation : directional;
+        out.push_back(st);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Adjust> read_adjust(pc::LineSource& src, bool withstations) {
+    viewfiles::Scan s(src);
+    const auto nx = s.integer();
+    const auto ny = nx ? s.integer() : std::nullopt;
+    const auto a = ny ? s.real() : std::nullopt;
+    const auto b = a ? s.real() : std::nullopt;
+    const auto c = b ? s.real() : std::nullopt;
+    if (!c) return std::nullopt;
+    if (*nx < 2 || *ny < 1 || *ny > max_ny || *nx * *ny > max_knots) return std::nullopt;
+    Adjust g;
+    g.nx = static_cast<int>(*nx);
+    g.ny = static_cast<int>(*ny);
+    g.step = (*b - *a) / (g.nx - 1);
+    if (!std::isfinite(g.step)) return std::nullopt;
+
+    long counts[ngroups] = {};
+    if (withstations) {
+        if (!readcounts(s, counts)) return std::nullopt;
+    } else {
+        s.line();
+        s.line();
+    }
+    s.skip_white();
+    g.codes = viewfiles::read_codes(s, g.nx, g.ny);
+    if (withstations && !readstations(s, counts, g.stations)) return std::nullopt;
+    return g;
+}
+
+Velocity read_velocity(pc::LineSource& src, int nx, int ny) {
+    viewfiles::Scan s(src);
+    Velocity v;
+    v.vx.assign(static_cast<size_t>(nx) * ny, 0.0);
+    v.vy.assign(v.vx.size(), 0.0);
+    for (int i = 0; i < nx; ++i) {
+        for (std::vector<double>* comp : {&v.vx, &v.vy}) {
+            for (int j = 0; j < ny; ++j) {
+                const auto r = s.real();
+                if (!r) return v;
+                (*comp)[static_cast<size_t>(i) * ny + j] = *r;
+            }
+        }
+    }
+    return v;
+}
+
+std::string stationrecord(const Station& s) {
+    // Room for the widest fixed-point form of a double.
+    char text[1024];
+    std::snprintf(text, sizeof text, "%d %d%8.2f%7.2f%14.5E%13.5E", s.kept ? 1 : 0,
+                  s.changed ? 1 : 0, s.x, s.y, s.vx, s.vy);
+    return text;
+}
+
+}  // namespace curview

@@ -1,0 +1,108 @@
+#include "curview/inputs.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/frame/globals.h"
+#include "common/frame/msgbox.h"
+#include "common/frame/startup.h"
+#include "common/viewfiles/viewfiles.h"
+#include "curview/picture.h"
+#include "curview/state.h"
+#include "curview/stations.h"
+
+namespace curview {
+
+namespace {
+
+constexpr int e_parameter = frame::msgcode('e', '2');
+constexpr int e_open = frame::msgcode('e', '3');
+constexpr int e_data = frame::msgcode('e', '4');
+
+const char* const options_text[] = {
+    "     P-print,     B-border,     C-continue     ",
+    "+   move cursor \x1B \x1A  ,++   C-continue",
+    "+  next station  \x1B\x1A,+  O-omit,  V-change velocity  ,  R-restore,  C-continue",
+};
+
+}  // namespace
+
+void messages() {
+    frame::msgtexts[frame::msgcode('q', '2')] =
+        "Do you wish to see current values at some grid points ?";
+    frame::msgtexts[frame::msgcode('q', '3')] = "Do you wish to change measuring stations ?";
+    frame::msgtexts[e_data] = "Invalid data in file '%s'.";
+    frame::msgtexts[frame::msgcode('e', '5')] = "Unable to write file '%s'.";
+}
+
+bool* switchflag(std::string_view arg) {
+    if (arg.size() != 2 || arg[0] != '-') return nullptr;
+    switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
+        case '1':
+            return &dopicture;
+        case '2':
+            return &dobrowser;
+        case '3':
+            return &doeditor;
+        case 'g':
+            return &natavail;
+        case 's':
+            return &stationsavail;
+        default:
+            return nullptr;
+    }
+}
+
+void parameter(std::string_view arg) {
+    if (bool* flag = switchflag(arg))
+        *flag = false;
+    else
+        frame::fatal(e_parameter);
+}
+
+void baddata(std::string_view name) {
+    frame::fatal(e_data, name);
+}
+
+void inputaux() {
+    const auto crtez = pc::InFile::open("crtez.AUX");
+    if (!crtez) frame::fatal(e_open, "CRTEZ.AUX");
+    const viewfiles::VelocityHead head = viewfiles::read_velocity_head(*crtez);
+    frame::title = head.title;
+    // A drawing without width would give the picture no scale.
+    const auto& e = head.extent;
+    if (!e || !head.l || !std::isfinite(e->right - e->left) || !std::isfinite(e->top - e->bottom) ||
+        !(e->right > e->left))
+        baddata("CRTEZ.AUX");
+    extent = frame::fitwindow(e->left, e->bottom, e->right, e->top);
+    scalev = *head.v;
+    scalel = *head.l;
+
+    if (natavail) natavail = pc::exists("granica.AUX");
+    if (stationsavail) stationsavail = pc::exists("dopun1.AUX");
+    const bool adjust = pc::exists("adjust.AUX");
+    if (dobrowser) dobrowser = pc::exists("draga.AUX") && adjust;
+    if (doeditor) doeditor = stationsavail && adjust;
+}
+
+void fullwindow() {
+    frame::xmin = extent.xmin;
+    frame::ymin = extent.ymin;
+    frame::xmax = extent.xmax;
+    frame::ymax = extent.ymax;
+    frame::scaling = 1;
+    frame::natborder = natavail;
+    frame::numborder = true;
+    frame::stationson = stationsavail;
+}
+
+void screen() {
+    frame::stagescreen(options_text[frame::stage]);
+    frame::pictureview();
+    if (frame::stage == 2)
+        drawstations();
+    else
+        drawcurrent();
+}
+
+}  // namespace curview
