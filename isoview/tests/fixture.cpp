@@ -95,8 +95,14 @@ std::string View::text(const std::string& name) const {
 View run(const bktest::Files& files, const std::string& script,
          const std::vector<std::string>& args, bool mouse,
          const std::map<std::string, std::string>& env) {
+    return run_program("isoview", files, script, args, mouse, env);
+}
+
+View run_program(const std::string& program, const bktest::Files& files, const std::string& script,
+                 const std::vector<std::string>& args, bool mouse,
+                 const std::map<std::string, std::string>& env) {
     bktest::Run r;
-    r.program = "isoview";
+    r.program = program;
     r.args = args;
     r.files = files;
     r.files["script.in"] = script;

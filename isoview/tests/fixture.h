@@ -40,6 +40,10 @@ struct View {
 View run(const bktest::Files& files, const std::string& script,
          const std::vector<std::string>& args = {}, bool mouse = false,
          const std::map<std::string, std::string>& env = {});
+// The same run of another graphic program of the build.
+View run_program(const std::string& program, const bktest::Files& files, const std::string& script,
+                 const std::vector<std::string>& args = {}, bool mouse = false,
+                 const std::map<std::string, std::string>& env = {});
 
 bool lit(const pc::Framebuffer& fb, int x, int y);
 // `text` drawn alone in the 8 x 8 font with its top-left at (x, y): its box in `fb` holds
