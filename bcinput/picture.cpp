@@ -21,25 +21,31 @@ int32_t& code(std::vector<int32_t>& codes, int32_t i, int32_t j) {
     return codes[static_cast<size_t>(grid::GRIDINDEX(i, j) - 1)];
 }
 
-// The records of the current drawing up to the first border segment, each a velocity vector
-// from its foot to its tip.
+// The current drawing's vectors, each from its foot to its tip.
 bool current_drawing(bool colour_mode) {
     auto src = pc::InFile::open("CRTEZ.AUX");
     if (!src) return false;
     pc::video::set_colour(colour_mode ? 1 : 15);
-    if (!src->next()) rt::detail::stop_at_end(*src);
-    rt::read_fixed(*src, "(4F7.2,I2)", 5);
     const float cw = cell_width(), ch = cell_height;
-    for (int n = 0; n < max_records && !src->at_end(); ++n) {
-        const std::vector<rt::Item> r = rt::read_fixed(*src, "(4F7.2,I2)", 5);
-        if (std::get<int32_t>(r[4]) == 0) break;
-        auto v = [&](int k) { return std::get<float>(r[static_cast<size_t>(k)]); };
-        WLINE((v(0) + 1) * cw, (v(1) + 1) * ch, (v(2) + 1) * cw, (v(3) + 1) * ch);
-    }
+    read_current_drawing(*src, [&](float x1, float y1, float x2, float y2) {
+        WLINE((x1 + 1) * cw, (y1 + 1) * ch, (x2 + 1) * cw, (y2 + 1) * ch);
+    });
     return true;
 }
 
 }  // namespace
+
+void read_current_drawing(pc::InFile& src,
+                          const std::function<void(float, float, float, float)>& vector) {
+    if (!src.next()) rt::detail::stop_at_end(src);
+    rt::read_fixed(src, "(4F7.2,I2)", 5);
+    for (int n = 0; n < max_records && !src.at_end(); ++n) {
+        const std::vector<rt::Item> r = rt::read_fixed(src, "(4F7.2,I2)", 5);
+        if (std::get<int32_t>(r[4]) == 0) break;
+        auto v = [&](int k) { return std::get<float>(r[static_cast<size_t>(k)]); };
+        vector(v(0), v(1), v(2), v(3));
+    }
+}
 
 bool basin_picture(std::vector<int32_t>& codes, const PictureColours& pc) {
     using grid::NX, grid::NY;
