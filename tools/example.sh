@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 # The programs of the job, built into build/bin.
-programs=(melvas isoview melvok kadris plotprep curcheck knotedit)
+programs=(melvas isoview melvok kadris plotprep curcheck knotedit curview bcinput)
 
 "$root/tools/deps.sh"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -96,3 +96,28 @@ printf 'key%s B Up Up S\ntext 2.5\nkey Enter Up Up Up S\ntext 10\nkey Enter Up\n
 BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/knotedit2.in \
   BASINKIT_SNAPSHOTS=$shots run current knotedit '' 2
 echo "knotedit snapshots: $shots/eddy.png $shots/walk.png"
+
+# curview: on curcheck's current data, the picture of the current field with its scale bar,
+# the velocity browser two knots right of its first knot, and the station editor omitting the
+# first station and giving the second the velocity (5, -2), written to REARR.AUX; headless, with
+# the screens kept as PNG snapshots.
+shots=$scratch/curview-snapshots
+mkdir -p "$shots"
+printf 'key Enter\nsnapshot picture\nkey C\nkey y\nkey Right Right\nsnapshot browser\nkey C\nkey y\nkey O Right V\ntext 5\nkey Enter\ntext -2\nkey Enter\nsnapshot stations\nkey C\n' \
+  >"$scratch/curview.in"
+BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/curview.in \
+  BASINKIT_SNAPSHOTS=$shots run current curview ''
+echo "curview snapshots: $shots/picture.png $shots/browser.png $shots/stations.png"
+
+# bcinput: the concentrations at the three boundary locations of BOUNCON.AUX, typed on the
+# picture of the bay (12.5, 3 and 0.25 ppb), into a new CONFLX.AUX; knotedit's CONFLX.AUX is
+# kept aside as knotedit-CONFLX.AUX first, since bcinput creates its file only new. Headless,
+# with the picture at the first and at the last location kept as PNG snapshots.
+mv "$scratch/current/CONFLX.AUX" "$scratch/current/knotedit-CONFLX.AUX"
+shots=$scratch/bcinput-snapshots
+mkdir -p "$shots"
+printf 'snapshot first\nkey Enter\ntext 12.5\nkey Enter Enter\ntext 3\nkey Enter Enter\ntext 0.25\nsnapshot last\nkey Enter\n' \
+  >"$scratch/bcinput.in"
+BASINKIT_DISPLAY=headless BASINKIT_INPUT=$scratch/bcinput.in BASINKIT_SNAPSHOTS=$shots \
+  run current bcinput '\n'
+echo "bcinput snapshots: $shots/first.png $shots/last.png"
