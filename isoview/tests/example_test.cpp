@@ -39,15 +39,10 @@ TEST(Example, PictureOfTheBasinWithItsNineIsolinesAndLegend) {
     EXPECT_EQ(row, 9);
     EXPECT_TRUE(has_text(fb, xbox, first - (step + 8) / 2 - 8 - 4, "tracer conc. (ppb):", false));
     // The text labels of OPASKA.AUX: outfall, river, island, open sea.
-    std::istringstream texts(files.at("OPASKA.AUX"));
-    int named = 0;
-    for (double x, y; texts >> x >> y; ++named) {
-        std::string text;
-        std::getline(texts >> std::ws, text);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        EXPECT_TRUE(has_text(fb, sx(x, 0, w), sy(y, 0, w), text, false)) << text;
-    }
-    EXPECT_EQ(named, 4);
+    const std::vector<TextLabel> named = text_labels(files.at("OPASKA.AUX"));
+    for (const auto& l : named)
+        EXPECT_TRUE(has_text(fb, sx(l.x, 0, w), sy(l.y, 0, w), l.text, false)) << l.text;
+    EXPECT_EQ(named.size(), 4u);
 }
 
 }  // namespace

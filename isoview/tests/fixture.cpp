@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/snapshot.h"
 
@@ -113,6 +114,18 @@ View run_program(const std::string& program, const bktest::Files& files, const s
     View v;
     v.result = bktest::run(r, &v.dir);
     return v;
+}
+
+std::vector<TextLabel> text_labels(const std::string& file) {
+    std::istringstream texts(file);
+    std::vector<TextLabel> out;
+    for (double x, y; texts >> x >> y;) {
+        std::string text;
+        std::getline(texts >> std::ws, text);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        out.push_back({x, y, text});
+    }
+    return out;
 }
 
 bool lit(const pc::Framebuffer& fb, int x, int y) {

@@ -45,6 +45,14 @@ View run_program(const std::string& program, const bktest::Files& files, const s
                  const std::vector<std::string>& args = {}, bool mouse = false,
                  const std::map<std::string, std::string>& env = {});
 
+// The labels of a text label file as a reader of the test sees them: x, y and the rest of
+// the line.
+struct TextLabel {
+    double x, y;
+    std::string text;
+};
+std::vector<TextLabel> text_labels(const std::string& file);
+
 bool lit(const pc::Framebuffer& fb, int x, int y);
 // `text` drawn alone in the 8 x 8 font with its top-left at (x, y): its box in `fb` holds
 // exactly its dots (`exact`), or at least them.
