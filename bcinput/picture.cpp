@@ -1,7 +1,6 @@
 #include "bcinput/picture.h"
 
 #include <algorithm>
-#include <string>
 
 #include "bcinput/delay.h"
 #include "bcinput/world.h"
