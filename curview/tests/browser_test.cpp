@@ -60,6 +60,14 @@ TEST(Browser, PanelAtTheStartAndAfterCursorKeys) {
     expect_panel(fb, {" 7.00", " 1.00", " 100.00", " 203.00", " 7.10", "-1.00"});
 }
 
+TEST(Browser, ExtendedKeysNeverEndTheStage) {
+    // F9 (scan code 67, "C") and Alt+Z (44, ","): the cursor still moves afterwards, and the
+    // run needs the C after them to end.
+    const View v = browse(fixture(), "key F9 Alt+Z F9\nkey Right\nkey Enter\nsnapshot s\n");
+    ASSERT_EQ(v.result.status, 0) << v.result.err;
+    expect_panel(v.snap("s"), {" 7.00", " 3.00", " 99.00", " 203.00", " 7.30", "-3.00"});
+}
+
 TEST(Browser, WithoutDomainTheUserCoordinatesAreTheGridTimesItsStep) {
     bktest::Files files = fixture();
     files.erase("DOMAIN.AUX");

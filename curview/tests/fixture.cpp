@@ -53,6 +53,17 @@ bktest::Files fixture() {
     };
 }
 
+::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files) {
+    for (const auto& [name, text] : files) {
+        FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
+        if (!f) return ::testing::AssertionFailure() << "cannot create " << name;
+        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        if (std::fclose(f) != 0 || !written)
+            return ::testing::AssertionFailure() << "cannot write " << name;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 int sx(double x) {
     return xview + static_cast<int>(x / (10.0 / xscreen) + 0.5);
 }

@@ -21,6 +21,8 @@ using isotest::has_text;
 using isotest::lit;
 
 bktest::Files fixture();
+// Writes `files` into the directory `dir` (for runs that do not go through bktest::run).
+::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files);
 
 constexpr int xview = 10, yview = 62, xscreen = 426, yscreen = 355, ydown = 418;
 // The options box's left edge, and the first row of the status strip's text.

@@ -64,6 +64,12 @@ TEST(Print, ThePageAndThePrintedScaleBar) {
                             " 9.99 CM/S: " + std::string("\x1bL\x5b\0", 4) +
                             std::string(91, '\x08') + "\n";
     EXPECT_EQ(p.tail, "\x1b\x32" + bar);
+    // Decoded, the bit image is one row of dots, the fifth from the top, 91 dots long.
+    const size_t image = p.tail.find("\x1bL") + 4;
+    std::vector<int> rows(8, 0);
+    for (size_t c = image; c < image + 91 && c < p.tail.size(); ++c)
+        for (int pin = 0; pin < 8; ++pin) rows[pin] += (p.tail[c] & (0x80 >> pin)) != 0;
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 0, 91, 0, 0, 0}));
 
     // The frame; the vector from (2, 1) to (2, 2) with its dot; the one from (5, 2) to
     // (5.5, 2); the numeric and natural border; the station's ellipse of 5 by 3.

@@ -3,6 +3,11 @@
 #include "curview/stations.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "curview/files.h"
 #include "curview/tests/fixture.h"
@@ -179,6 +184,23 @@ TEST(Stations, ExtendedKeysNeverTakeTheLetterOfTheirScanCode) {
     const std::string out = v.result.files.at("REARR.AUX");
     EXPECT_EQ(out, rearr({"1 1    3.00   2.00   1.00000E+00  2.00000E+00\r\n", asread[1], asread[2],
                           asread[3], asread[4], asread[5]}));
+}
+
+TEST(Stations, AResultFileThatCannotBeWrittenIsAFatalMessage) {
+    // A directory of that name takes the file's place.
+    const std::string dir = bktest::new_dir("curview-rearr");
+    bktest::Files files = fixture();
+    files["script.in"] = "key Y C\nsnapshot box\nkey Enter\n";
+    ASSERT_TRUE(write_files(dir, files));
+    std::filesystem::create_directory(dir + "/REARR.AUX");
+    const std::string command = "cd '" + dir +
+                                "' && BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off "
+                                "BASINKIT_INPUT=script.in BASINKIT_SNAPSHOTS=. '" +
+                                bktest::bin("curview") + "' -1 -2 >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    EXPECT_NE(bktest::read_file(dir + "/box.txt").find("Unable to write file 'REARR.AUX'."),
+              std::string::npos);
 }
 
 TEST(Stations, TheLeftButtonStepsLeft) {

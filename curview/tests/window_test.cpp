@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "curview/tests/fixture.h"
 #include "testing/runtest.h"
 #include "tests/xsession.h"
 
@@ -19,12 +20,7 @@ TEST(Window, ExampleBasinThroughAllThreeStages) {
     if (x.run("xdotool version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is missing";
 
     const std::string dir = bktest::new_dir("curview-window");
-    for (const auto& [name, text] : bktest::source_files("examples/current")) {
-        FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
-        ASSERT_TRUE(f);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    ASSERT_TRUE(curtest::write_files(dir, bktest::source_files("examples/current")));
     const auto here = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     const bool started = x.start(bktest::bin("curview"), {}, {{"BASINKIT_DISPLAY", "window"}});
