@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/frame/globals.h"
 #include "common/frame/msgbox.h"
@@ -54,12 +53,6 @@ void parameter(std::string_view arg) {
         *flag = false;
     else
         fatal(e_parameter);
-}
-
-void fatal(int code, std::string_view arg) {
-    frame::err(code, arg);
-    // err ends the program after an error; this only tells the compiler so.
-    std::exit(255);
 }
 
 void baddata(std::string_view name) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "common/frame/msgbox.h"
+
 namespace isoview {
 
 // Adds the viewer's own texts to the message box's table.
@@ -27,7 +29,7 @@ void fullwindow();
 void screen();
 
 // A fatal message of the box (an error code and its argument): the program ends with 255.
-[[noreturn]] void fatal(int code, std::string_view arg = {});
+using frame::fatal;
 // The fatal error for a file whose contents the viewer cannot use.
 [[noreturn]] void baddata(std::string_view name);
 
