@@ -94,8 +94,9 @@ void showvalues() {
 
 void startbrowser() {
     using namespace frame;
-    const auto start =
-        startknot(nx, ny, [](int i, int j) { return water[static_cast<size_t>(i) * ny + j] == 0; });
+    int si = 0, sj = 0;
+    const bool found = startknot(
+        nx, ny, [](int i, int j) { return water[static_cast<size_t>(i) * ny + j] != 0; }, si, sj);
     ybox = ydown - 5 * hline - 3 * hline2;
     hcur = static_cast<int>(5.0 / aspect);
     pc::Graphics& g = pc::graphics();
@@ -112,8 +113,8 @@ void startbrowser() {
     xbox += 5 * wlett;
     drawingarea();
     // A grid without a knot to stand on has no cursor; the stage still ends with C.
-    hascursor = start.has_value();
-    if (hascursor) gotocell(start->first, start->second, showvalues);
+    hascursor = found;
+    if (hascursor) gotocell(si, sj, showvalues);
 }
 
 void moveto(int i, int j) {
@@ -122,24 +123,6 @@ void moveto(int i, int j) {
 }
 
 }  // namespace
-
-std::optional<std::pair<int, int>> startknot(int nx, int ny,
-                                             const std::function<bool(int, int)>& land) {
-    const int ci = nx / 2, cj = ny / 2;
-    int i = ci, j = cj;
-    // Once a square reaches past every edge the whole grid has been walked.
-    const int rmax = std::max(nx, ny) + 1;
-    for (int r = 0; land(i, j);) {
-        if (++r > rmax) return std::nullopt;
-        if (i > 0) --i;
-        while (land(i, j) && j < std::min(cj + r, ny - 1)) ++j;
-        while (land(i, j) && i < std::min(ci + r, nx - 1)) ++i;
-        while (land(i, j) && j > std::max(cj - r, 0)) --j;
-        while (land(i, j) && i > std::max(ci - r, 0)) --i;
-        while (land(i, j) && j < cj) ++j;
-    }
-    return std::pair{i, j};
-}
 
 PanelTexts paneltexts(int i, int j) {
     PanelTexts t;

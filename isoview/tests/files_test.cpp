@@ -119,28 +119,5 @@ TEST(Scaling, TheWeightOfTheFieldsComponentOnlyWithinTheList) {
     EXPECT_EQ(read_scaling(*missing, 2).factor, 1.0) << "a weight that is not there";
 }
 
-TEST(StartKnot, WalkOverGrowingSquares) {
-    // Grid 7 x 5, centre (3, 2).
-    auto at = [](std::vector<std::pair<int, int>> wet) {
-        return [wet](int i, int j) {
-            for (const auto& w : wet)
-                if (w == std::pair{i, j}) return false;
-            return true;
-        };
-    };
-    EXPECT_EQ(startknot(7, 5, at({{3, 2}})), (std::pair{3, 2}));
-    // The centre and its eight neighbours land, the knot two to the left water: the first
-    // step of the second square finds it.
-    EXPECT_EQ(startknot(7, 5, at({{1, 2}, {5, 4}})), (std::pair{1, 2}));
-    EXPECT_EQ(startknot(7, 5, at({{4, 3}})), (std::pair{4, 3}));
-    // The walk of the first square: up the left edge before along the top.
-    EXPECT_EQ(startknot(7, 5, at({{2, 3}, {4, 3}})), (std::pair{2, 3}));
-    // Corners far from the centre are reached when the squares are clipped at the edges.
-    EXPECT_EQ(startknot(7, 5, at({{6, 0}})), (std::pair{6, 0}));
-    EXPECT_EQ(startknot(2, 80, at({{0, 79}})), (std::pair{0, 79}));
-    EXPECT_EQ(startknot(7, 5, at({})), std::nullopt) << "a grid without water ends the walk";
-    EXPECT_EQ(startknot(1, 1, at({})), std::nullopt);
-}
-
 }  // namespace
 }  // namespace isoview

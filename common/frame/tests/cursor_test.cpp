@@ -57,6 +57,15 @@ TEST(Cursor, StartKnot) {
         {5, 4, {{0, 0}}, true, 0, 0},          // the far corner
         {1, 6, {{0, 0}}, true, 0, 0},          // one knot wide
         {9, 7, {}, false, 0, 0},               // none: the rings end
+        // A 7 x 5 grid, centre (3, 2).
+        {7, 5, {{3, 2}}, true, 3, 2},
+        {7, 5, {{1, 2}, {5, 4}}, true, 1, 2},  // the first step of the second square
+        {7, 5, {{4, 3}}, true, 4, 3},
+        {7, 5, {{2, 3}, {4, 3}}, true, 2, 3},  // up the left edge before along the top
+        {7, 5, {{6, 0}}, true, 6, 0},          // squares clipped at the edges
+        {2, 80, {{0, 79}}, true, 0, 79},
+        {7, 5, {}, false, 0, 0},
+        {1, 1, {}, false, 0, 0},
     };
     for (const Case& c : cases) {
         int i = -1, j = -1;
