@@ -1,11 +1,9 @@
 #include "curview/inputs.h"
 
-#include <cctype>
-#include <cmath>
-
 #include "common/frame/globals.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
+#include "common/frame/switches.h"
 #include "common/viewfiles/viewfiles.h"
 #include "curview/picture.h"
 #include "curview/state.h"
@@ -15,9 +13,7 @@ namespace curview {
 
 namespace {
 
-constexpr int e_parameter = frame::msgcode('e', '2');
 constexpr int e_open = frame::msgcode('e', '3');
-constexpr int e_data = frame::msgcode('e', '4');
 
 const char* const options_text[] = {
     "     P-print,     B-border,     C-continue     ",
@@ -31,37 +27,20 @@ void messages() {
     frame::msgtexts[frame::msgcode('q', '2')] =
         "Do you wish to see current values at some grid points ?";
     frame::msgtexts[frame::msgcode('q', '3')] = "Do you wish to change measuring stations ?";
-    frame::msgtexts[e_data] = "Invalid data in file '%s'.";
     frame::msgtexts[frame::msgcode('e', '5')] = "Unable to write file '%s'.";
 }
 
 bool* switchflag(std::string_view arg) {
-    if (arg.size() != 2 || arg[0] != '-') return nullptr;
-    switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
-        case '1':
-            return &dopicture;
-        case '2':
-            return &dobrowser;
-        case '3':
-            return &doeditor;
-        case 'g':
-            return &natavail;
-        case 's':
-            return &stationsavail;
-        default:
-            return nullptr;
-    }
+    const frame::Switch table[] = {{'1', &dopicture},
+                                   {'2', &dobrowser},
+                                   {'3', &doeditor},
+                                   {'g', &natavail},
+                                   {'s', &stationsavail}};
+    return frame::switchflag(arg, table);
 }
 
 void parameter(std::string_view arg) {
-    if (bool* flag = switchflag(arg))
-        *flag = false;
-    else
-        frame::fatal(e_parameter);
-}
-
-void baddata(std::string_view name) {
-    frame::fatal(e_data, name);
+    frame::clearflag(switchflag(arg));
 }
 
 void inputaux() {
@@ -71,9 +50,7 @@ void inputaux() {
     frame::title = head.title;
     // A drawing without width would give the picture no scale.
     const auto& e = head.extent;
-    if (!e || !head.l || !std::isfinite(e->right - e->left) || !std::isfinite(e->top - e->bottom) ||
-        !(e->right > e->left))
-        baddata("CRTEZ.AUX");
+    if (!e || !head.l || !viewfiles::haswidth(*e)) baddata("CRTEZ.AUX");
     extent = frame::fitwindow(e->left, e->bottom, e->right, e->top);
     scalev = *head.v;
     scalel = *head.l;

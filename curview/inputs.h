@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "common/frame/msgbox.h"
+
 namespace curview {
 
 // Adds the viewer's own texts to the message box's table.
@@ -26,6 +28,6 @@ void fullwindow();
 void screen();
 
 // The fatal error for a file whose contents the viewer cannot use.
-[[noreturn]] void baddata(std::string_view name);
+using frame::baddata;
 
 }  // namespace curview

@@ -1,11 +1,9 @@
 #include "isoview/inputs.h"
 
-#include <cctype>
-#include <cmath>
-
 #include "common/frame/globals.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
+#include "common/frame/switches.h"
 #include "common/viewfiles/viewfiles.h"
 #include "isoview/files.h"
 #include "isoview/legend.h"
@@ -16,9 +14,7 @@ namespace isoview {
 
 namespace {
 
-constexpr int e_parameter = frame::msgcode('e', '2');
 constexpr int e_open = frame::msgcode('e', '3');
-constexpr int e_data = frame::msgcode('e', '4');
 
 const char* const stage1_options = "     P-print,     B-border,     C-continue     ";
 const char* const stage2_options = "+   move cursor \x1B \x1A  ,++   C-continue";
@@ -27,36 +23,19 @@ const char* const stage2_options = "+   move cursor \x1B \x1A  ,++   C-continue"
 
 void messages() {
     frame::msgtexts[frame::msgcode('q', '2')] = "Do you wish to see values of this field ?";
-    frame::msgtexts[e_data] = "Invalid data in file '%s'.";
 }
 
 bool* switchflag(std::string_view arg) {
-    if (arg.size() != 2 || arg[0] != '-') return nullptr;
-    switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
-        case '1':
-            return &dopicture;
-        case '2':
-            return &dobrowser;
-        case 'g':
-            return &natavail;
-        case 'p':
-            return &pausing;
-        case 's':
-            return &pointsavail;
-        default:
-            return nullptr;
-    }
+    const frame::Switch table[] = {{'1', &dopicture},
+                                   {'2', &dobrowser},
+                                   {'g', &natavail},
+                                   {'p', &pausing},
+                                   {'s', &pointsavail}};
+    return frame::switchflag(arg, table);
 }
 
 void parameter(std::string_view arg) {
-    if (bool* flag = switchflag(arg))
-        *flag = false;
-    else
-        fatal(e_parameter);
-}
-
-void baddata(std::string_view name) {
-    fatal(e_data, name);
+    frame::clearflag(switchflag(arg));
 }
 
 void inputaux() {
@@ -66,9 +45,7 @@ void inputaux() {
     frame::title = head.title;
     // A drawing without width would give the picture no scale.
     const auto& e = head.extent;
-    if (!e || !std::isfinite(e->right - e->left) || !std::isfinite(e->top - e->bottom) ||
-        !(e->right > e->left))
-        baddata("CRTEZ.AUX");
+    if (!e || !viewfiles::haswidth(*e)) baddata("CRTEZ.AUX");
     extent = frame::fitwindow(e->left, e->bottom, e->right, e->top);
 
     if (const auto legend = pc::InFile::open("legend.AUX"))

@@ -31,6 +31,6 @@ void screen();
 // A fatal message of the box (an error code and its argument): the program ends with 255.
 using frame::fatal;
 // The fatal error for a file whose contents the viewer cannot use.
-[[noreturn]] void baddata(std::string_view name);
+using frame::baddata;
 
 }  // namespace isoview

@@ -11,6 +11,7 @@ std::map<int, std::string> msgtexts = {
     {msgcode('e', '1'), "Initgraph error: %s."},
     {msgcode('e', '2'), "Invalid program parameter."},
     {msgcode('e', '3'), "Unable to open file '%s'."},
+    {msgcode('e', '4'), "Invalid data in file '%s'."},
     {msgcode('m', '1'), "Min X  >=  Max X"},
     {msgcode('q', '1'), "O.K. ?"},
 };
@@ -104,6 +105,10 @@ void fatal(int type, std::string_view arg) {
     err(type, arg);
     // err ends the program after an error; this only tells the compiler so.
     std::exit(255);
+}
+
+void baddata(std::string_view name) {
+    fatal(msgcode('e', '4'), name);
 }
 
 void fatalbox(std::string_view text) {

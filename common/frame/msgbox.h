@@ -14,7 +14,7 @@ constexpr int msgcode(char kind, char number) {
     return kind | number << 8;
 }
 
-// The texts by code. It holds the texts every viewer shares (e1, e2, e3, m1, q1); a viewer
+// The texts by code. It holds the texts every viewer shares (e1, e2, e3, e4, m1, q1); a viewer
 // adds its own questions.
 extern std::map<int, std::string> msgtexts;
 
@@ -34,6 +34,9 @@ int err(int type, std::string_view arg = {});
 
 // err for an error code: the box, one key, exit code 255.
 [[noreturn]] void fatal(int type, std::string_view arg = {});
+
+// The fatal e4 for a file whose contents the viewer cannot use, named `name`.
+[[noreturn]] void baddata(std::string_view name);
 
 // The error form alone: the box with "  ERROR  " and `text`, one key, exit code 255.
 [[noreturn]] void fatalbox(std::string_view text);

@@ -1,8 +1,14 @@
 #include "common/viewfiles/viewfiles.h"
 
+#include <cmath>
+
 #include "common/viewfiles/scan.h"
 
 namespace viewfiles {
+
+bool haswidth(const Extent& e) {
+    return std::isfinite(e.right - e.left) && std::isfinite(e.top - e.bottom) && e.right > e.left;
+}
 
 namespace {
 

@@ -23,6 +23,8 @@ struct Segment {
 struct Extent {
     double left, bottom, right, top;
 };
+// Whether a picture can be scaled to the extent: a positive, finite width and a finite height.
+bool haswidth(const Extent& e);
 
 // Line 1 of a segment drawing, blanks trimmed at both ends (at most 81 characters of it are
 // kept), and the first four numbers after it, in free format, as the extent.
