@@ -1,6 +1,5 @@
 #include "curview/browser.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "common/domain/domain.h"
@@ -13,13 +12,11 @@
 #include "curview/inputs.h"
 #include "curview/state.h"
 #include "platform/graph.h"
-#include "platform/keyboard.h"
 
 namespace curview {
 
 namespace {
 
-constexpr int scan_alt_i = 23;
 // The loading notice keeps the scale bar at the left of the status strip.
 constexpr int loading_letters = 23;
 
@@ -110,34 +107,13 @@ bool startbrowser() {
     return found;
 }
 
-// Without a cursor the stage only waits for C; Alt-I still swaps the colours.
-void waitforc() {
-    for (;;) {
-        const pc::Key k = pc::read_key();
-        if (k.ch == 0) {
-            if (k.scan == scan_alt_i) frame::switchcolors();
-        } else if ((k.ch & ~0x20) == 'C') {
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 PanelTexts paneltexts(int i, int j) {
-    PanelTexts t;
-    char text[32];
-    std::snprintf(text, sizeof text, "% d.00", i + 1);
-    t.gi = text;
-    std::snprintf(text, sizeof text, "% d.00", j + 1);
-    t.gj = text;
     const domain::UserXY u = domain::user_coords(placement, step, i + 1, j + 1);
-    t.ux = frame::numtext(u.x);
-    t.uy = frame::numtext(u.y);
     const size_t k = static_cast<size_t>(i) * frame::ny + j;
-    t.vx = frame::numtext(velocity.vx[k]);
-    t.vy = frame::numtext(velocity.vy[k]);
-    return t;
+    return {frame::knottexts(i, j, u.x, u.y), frame::numtext(velocity.vx[k]),
+            frame::numtext(velocity.vy[k])};
 }
 
 void browser() {
@@ -148,7 +124,7 @@ void browser() {
     if (startbrowser())
         frame::browse(showvalues);
     else
-        waitforc();
+        frame::waitforc();
     pc::restore_crt_mode();
     frame::water.clear();
     velocity = {};

@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "common/frame/numbers.h"
+
 namespace curview {
 
 void browser();
 
 // The panel's texts for knot (i, j), from 0: grid coordinates I and J, user coordinates X and
 // Y (km), and the two components of the velocity (cm/s).
-struct PanelTexts {
-    std::string gi, gj, ux, uy, vx, vy;
+struct PanelTexts : frame::KnotTexts {
+    std::string vx, vy;
 };
 PanelTexts paneltexts(int i, int j);
 

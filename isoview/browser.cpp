@@ -1,6 +1,5 @@
 #include "isoview/browser.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -10,27 +9,22 @@
 #include "common/frame/cursor.h"
 #include "common/frame/globals.h"
 #include "common/frame/layout.h"
-#include "common/frame/mouse.h"
 #include "common/frame/numbers.h"
 #include "common/frame/startup.h"
 #include "isoview/files.h"
 #include "isoview/inputs.h"
 #include "isoview/state.h"
 #include "platform/graph.h"
-#include "platform/keyboard.h"
 
 namespace isoview {
 
 namespace {
-
-constexpr int scan_alt_i = 23;
 
 // The browser's data, read when the stage begins.
 double step = 0;
 std::vector<double> values;
 Scaling scale;
 domain::Placement placement;
-bool hascursor = false;
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -92,7 +86,9 @@ void showvalues() {
     drawingarea();
 }
 
-void startbrowser() {
+// Draws the panel and, on the start knot, the cursor; false for a grid without a knot to
+// stand on, which has no cursor (the stage still ends with C).
+bool startbrowser() {
     using namespace frame;
     int si = 0, sj = 0;
     const bool found = startknot(
@@ -112,31 +108,17 @@ void startbrowser() {
     g.out_text_xy(0, y += hline + hblank, leg);
     xbox += 5 * wlett;
     drawingarea();
-    // A grid without a knot to stand on has no cursor; the stage still ends with C.
-    hascursor = found;
-    if (hascursor) gotocell(si, sj, showvalues);
-}
-
-void moveto(int i, int j) {
-    frame::erasecursor();
-    frame::gotocell(i, j, showvalues);
+    if (found) gotocell(si, sj, showvalues);
+    return found;
 }
 
 }  // namespace
 
 PanelTexts paneltexts(int i, int j) {
-    PanelTexts t;
-    char text[32];
-    std::snprintf(text, sizeof text, "% d.00", i + 1);
-    t.gi = text;
-    std::snprintf(text, sizeof text, "% d.00", j + 1);
-    t.gj = text;
     const domain::UserXY u = domain::user_coords(placement, step, i + 1, j + 1);
-    t.ux = frame::numtext(u.x);
-    t.uy = frame::numtext(u.y);
     const double c = values[static_cast<size_t>(i) * frame::ny + j];
-    t.value = format("%.3E", scale.base + (c - scale.base) * scale.factor);
-    return t;
+    return {frame::knottexts(i, j, u.x, u.y),
+            format("%.3E", scale.base + (c - scale.base) * scale.factor)};
 }
 
 void browser() {
@@ -144,33 +126,11 @@ void browser() {
     readgrid();
     screen();
     readvalues();
-    startbrowser();
-    if (frame::mouseflag) {
-        frame::mousehide();
-        frame::mousesetpos(frame::xcur, frame::ycur);
-        const frame::MousePositionRecord* at = frame::mousestatus();
-        frame::lastx = at->x;
-        frame::lasty = at->y;
-    }
-    for (;;) {
-        while (frame::mouseflag && hascursor && !pc::key_waiting()) {
-            const frame::MousePositionRecord* at = frame::mousestatus();
-            const int ddx = at->x - frame::lastx, ddy = at->y - frame::lasty;
-            if (ddx == 0 && ddy == 0) continue;
-            frame::lastx = at->x;
-            frame::lasty = at->y;
-            moveto(frame::icell + ddx, frame::jcell - ddy);
-        }
-        const pc::Key k = pc::read_key();
-        if (k.ch == 0) {
-            int di, dj;
-            if (k.scan == scan_alt_i)
-                frame::switchcolors();
-            else if (hascursor && frame::cursorstep(k.scan, di, dj))
-                moveto(frame::icell + di, frame::jcell + dj);
-        } else if ((k.ch & ~0x20) == 'C') {
-            return;
-        }
+    if (startbrowser()) {
+        frame::browse(showvalues);
+    } else {
+        frame::mousefromcursor();
+        frame::waitforc();
     }
 }
 

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "common/frame/numbers.h"
+
 namespace isoview {
 
 void browser();
 
 // The panel's texts for knot (i, j), from 0: grid coordinates I and J, user coordinates X and
 // Y (km), and the concentration scaled to the field's component.
-struct PanelTexts {
-    std::string gi, gj, ux, uy, value;
+struct PanelTexts : frame::KnotTexts {
+    std::string value;
 };
 PanelTexts paneltexts(int i, int j);
 

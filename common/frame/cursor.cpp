@@ -89,14 +89,17 @@ void gotocell(int i, int j, const std::function<void()>& showvalues) {
     showvalues();
 }
 
+void mousefromcursor() {
+    if (!mouseflag) return;
+    mousehide();
+    mousesetpos(xcur, ycur);
+    const MousePositionRecord* at = mousestatus();
+    lastx = at->x;
+    lasty = at->y;
+}
+
 void browse(const std::function<void()>& showvalues) {
-    if (mouseflag) {
-        mousehide();
-        mousesetpos(xcur, ycur);
-        const MousePositionRecord* at = mousestatus();
-        lastx = at->x;
-        lasty = at->y;
-    }
+    mousefromcursor();
     for (;;) {
         while (mouseflag && !pc::key_waiting()) {
             const MousePositionRecord* at = mousestatus();
@@ -116,6 +119,17 @@ void browse(const std::function<void()>& showvalues) {
                 erasecursor();
                 gotocell(icell + di, jcell + dj, showvalues);
             }
+        } else if ((k.ch & ~0x20) == 'C') {
+            return;
+        }
+    }
+}
+
+void waitforc() {
+    for (;;) {
+        const pc::Key k = pc::read_key();
+        if (k.ch == 0) {
+            if (k.scan == 23) switchcolors();
         } else if ((k.ch & ~0x20) == 'C') {
             return;
         }

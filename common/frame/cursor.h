@@ -30,9 +30,16 @@ void erasecursor();
 // (with a mouse, the mouse is put on it) and calls the viewer's panel routine, in every case.
 void gotocell(int i, int j, const std::function<void()>& showvalues);
 
+// With a mouse: hides it, puts it on the cursor's place and takes its position as the last
+// one, so that the browser's first poll sees no motion.
+void mousefromcursor();
+
 // The browsers' loop, from a cursor drawn by gotocell until C: mouse motion moves the cursor
 // by one knot per pixel (i with x, j against y), the cursor keys by one knot, Alt-I swaps the
 // colours; every other key is ignored.
 void browse(const std::function<void()>& showvalues);
+
+// A browser stage without a cursor: waits for C; Alt-I still swaps the colours.
+void waitforc();
 
 }  // namespace frame

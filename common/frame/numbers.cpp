@@ -26,6 +26,18 @@ const std::string& numtext(double x) {
     return buff;
 }
 
+KnotTexts knottexts(int i, int j, double ux, double uy) {
+    KnotTexts t;
+    char text[32];
+    std::snprintf(text, sizeof text, "% d.00", i + 1);
+    t.gi = text;
+    std::snprintf(text, sizeof text, "% d.00", j + 1);
+    t.gj = text;
+    t.ux = numtext(ux);
+    t.uy = numtext(uy);
+    return t;
+}
+
 bool numberkey(const std::string& held, int ch) {
     if (held.size() >= 8) return false;
     if (ch >= '0' && ch <= '9') return true;

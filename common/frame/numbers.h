@@ -13,6 +13,13 @@ void shownumber(double x);
 // The panel format into buff: "% .2f", or "% .3E" from an absolute value of 10000.0 on.
 const std::string& numtext(double x);
 
+// The browsers' panel texts of knot (i, j), from 0: the grid coordinates I and J ("% d.00" of
+// i + 1 and j + 1) and the knot's user coordinates X and Y in the panel format.
+struct KnotTexts {
+    std::string gi, gj, ux, uy;
+};
+KnotTexts knottexts(int i, int j, double ux, double uy);
+
 // What a number field holding `held` does with a typed character: store it or refuse it
 // (digits, one point, a sign as the very first character; at most 8 characters).
 bool numberkey(const std::string& held, int ch);
