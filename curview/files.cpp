@@ -1,6 +1,5 @@
 #include "curview/files.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "common/viewfiles/scan.h"
@@ -10,8 +9,6 @@ namespace curview {
 
 namespace {
 
-constexpr int max_ny = 80;
-constexpr long max_knots = 5000;
 constexpr int ngroups = 12;
 constexpr long max_data = 30;
 
@@ -56,12 +53,9 @@ std::optional<Adjust> read_adjust(pc::LineSource& src, bool withstations) {
     const auto b = a ? s.real() : std::nullopt;
     const auto c = b ? s.real() : std::nullopt;
     if (!c) return std::nullopt;
-    if (*nx < 2 || *ny < 1 || *ny > max_ny || *nx * *ny > max_knots) return std::nullopt;
-    Adjust g;
-    g.nx = static_cast<int>(*nx);
-    g.ny = static_cast<int>(*ny);
-    g.step = (*b - *a) / (g.nx - 1);
-    if (!std::isfinite(g.step)) return std::nullopt;
+    const auto size = viewfiles::gridsize(*nx, *ny, *a, *b);
+    if (!size) return std::nullopt;
+    Adjust g{*size, {}, {}};
 
     long counts[ngroups] = {};
     if (withstations) {

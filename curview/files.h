@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/viewfiles/viewfiles.h"
 #include "platform/dosfile.h"
 
 namespace curview {
@@ -27,9 +28,7 @@ struct Station {
 // (B - A)/(NX - 1) in km, the knot codes, knot (i, j) from 0 at i * ny + j, and (when asked
 // for) the stations of groups 1 to 10 and 12 in file order. A grid that ends early gives land
 // for the knots it lacks.
-struct Adjust {
-    int nx = 0, ny = 0;
-    double step = 0;
+struct Adjust : viewfiles::GridSize {
     std::vector<uint8_t> codes;
     std::vector<Station> stations;
 };

@@ -1,7 +1,5 @@
 #include "isoview/files.h"
 
-#include <cmath>
-
 #include "common/viewfiles/scan.h"
 #include "common/viewfiles/viewfiles.h"
 
@@ -10,8 +8,6 @@ namespace isoview {
 namespace {
 
 constexpr size_t max_isovalues = 9;
-constexpr int max_ny = 80;
-constexpr long max_knots = 5000;
 
 }  // namespace
 
@@ -48,12 +44,9 @@ std::optional<Grid> read_grid(pc::LineSource& src) {
     const auto b = a ? s.real() : std::nullopt;
     const auto last = b ? s.real() : std::nullopt;
     if (!last) return std::nullopt;
-    if (*nx < 2 || *ny < 1 || *ny > max_ny || *nx * *ny > max_knots) return std::nullopt;
-    Grid g;
-    g.nx = static_cast<int>(*nx);
-    g.ny = static_cast<int>(*ny);
-    g.step = (*b - *a) / (g.nx - 1);
-    if (!std::isfinite(g.step)) return std::nullopt;
+    const auto size = viewfiles::gridsize(*nx, *ny, *a, *b);
+    if (!size) return std::nullopt;
+    Grid g{*size, {}};
     s.skip_white();
     s.line();
     g.codes = viewfiles::read_codes(s, g.nx, g.ny);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/viewfiles/legendtitle.h"
+#include "common/viewfiles/viewfiles.h"
 #include "platform/dosfile.h"
 
 namespace isoview {
@@ -30,9 +31,7 @@ using viewfiles::read_legend_title;
 // i * ny + j. Nothing when line 1 does not scan or the size is beyond the viewer's limits
 // (nx 2 or more, ny 1 to 80, nx * ny at most 5000) or the step is not finite. A grid that ends
 // early gives land for the knots it lacks.
-struct Grid {
-    int nx = 0, ny = 0;
-    double step = 0;
+struct Grid : viewfiles::GridSize {
     std::vector<uint8_t> codes;
 };
 std::optional<Grid> read_grid(pc::LineSource& src);

@@ -75,6 +75,14 @@ VelocityHead read_velocity_head(pc::LineSource& src) {
     return h;
 }
 
+std::optional<GridSize> gridsize(long nx, long ny, double a, double b) {
+    constexpr long max_ny = 80, max_knots = 5000;
+    if (nx < 2 || ny < 1 || ny > max_ny || nx * ny > max_knots) return std::nullopt;
+    GridSize g{static_cast<int>(nx), static_cast<int>(ny), (b - a) / (nx - 1)};
+    if (!std::isfinite(g.step)) return std::nullopt;
+    return g;
+}
+
 std::vector<uint8_t> read_codes(Scan& s, int nx, int ny) {
     std::vector<uint8_t> codes(static_cast<size_t>(nx) * ny, 0);
     for (int i = 0; i < nx; ++i) {

@@ -41,6 +41,15 @@ struct VelocityHead : DrawingHead {
 };
 VelocityHead read_velocity_head(pc::LineSource& src);
 
+// The size and grid step (b - a) / (nx - 1) of a grid file's first line; nothing when the size
+// is beyond the viewers' limits (nx 2 or more, ny 1 to 80, nx * ny at most 5000) or the step
+// is not finite.
+struct GridSize {
+    int nx = 0, ny = 0;
+    double step = 0;
+};
+std::optional<GridSize> gridsize(long nx, long ny, double a, double b);
+
 // The knot code grid of a grid file, from the scan's place on: nx rows of ny characters,
 // each taken minus "0" as the code of knot (i, j) at i * ny + j, the white space after each row
 // skipped. The knots after an early end of the file are 0 (land).
