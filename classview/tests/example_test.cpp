@@ -14,7 +14,7 @@ bktest::Files example_after_melvok() {
     bktest::Run r;
     r.program = "melvok";
     r.input = "y\n";
-    r.files = isotest::example_after_melvas();
+    r.files = viewtest::example_after_melvas();
     const bktest::RunResult m = bktest::run(r);
     EXPECT_EQ(m.status, 0) << m.err;
     EXPECT_TRUE(m.files.count("CRTEZB.AUX"));

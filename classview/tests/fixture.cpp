@@ -43,17 +43,7 @@ int Layout::sy(double y) const {
 
 View run(const bktest::Files& files, const std::string& script,
          const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-    bktest::Run r;
-    r.program = "kadris";
-    r.args = args;
-    r.files = files;
-    r.files["script.in"] = script;
-    r.env = {
-        {"BASINKIT_INPUT", "script.in"}, {"BASINKIT_SNAPSHOTS", "."}, {"BASINKIT_CARD", "vga"}};
-    for (const auto& [k, v] : env) r.env[k] = v;
-    View v;
-    v.result = bktest::run(r, &v.dir);
-    return v;
+    return viewtest::run_program("kadris", files, script, args, true, env);
 }
 
 ::testing::AssertionResult patterned(const pc::Framebuffer& fb, int left, int top, int right,

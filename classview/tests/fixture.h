@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "isoview/tests/fixture.h"
+#include "common/frame/testsupport/viewtest.h"
 #include "testing/runtest.h"
 
 namespace kadtest {
 
-using isotest::has_text;
-using isotest::lit;
-using isotest::View;
+using viewtest::has_text;
+using viewtest::lit;
+using viewtest::View;
 
 // A polygon record as melvok writes it: class and count in I2, then the vertices in F7.2.
 std::string record(int cls, const std::vector<std::pair<double, double>>& vertices);

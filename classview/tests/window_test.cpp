@@ -3,35 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "classview/tests/fixture.h"
-#include "tests/xsession.h"
+#include "common/frame/testsupport/xwindow.h"
 
 namespace {
 
 TEST(Window, ExampleBasinUntilC) {
     xtest::Session x;
-    if (!x.ok()) GTEST_SKIP() << "Xvfb is not available";
-    if (x.run("xdotool version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is missing";
+    if (const std::string missing = viewtest::window_missing(x); !missing.empty())
+        GTEST_SKIP() << missing;
 
     bktest::Run melvok;
     melvok.program = "melvok";
     melvok.input = "y\n";
-    melvok.files = isotest::example_after_melvas();
+    melvok.files = viewtest::example_after_melvas();
     std::string dir;
     ASSERT_EQ(bktest::run(melvok, &dir).status, 0);
 
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    const bool started = x.start(bktest::bin("kadris"), {}, {{"BASINKIT_DISPLAY", "window"}});
-    std::filesystem::current_path(here);
-    ASSERT_TRUE(started);
-    const std::string window = x.output("xdotool search --sync --name 'basinkit: kadris'");
-    ASSERT_FALSE(window.empty()) << "no window";
-    const std::string id = window.substr(0, window.find('\n'));
-    ASSERT_EQ(x.run("xdotool windowfocus --sync " + id), 0);
+    ASSERT_TRUE(viewtest::open_window(x, dir, "kadris"));
 
     // Keys that leave the picture (Space, Alt-I twice, F9, Alt-C), then C ends it.
     for (const char* keys : {"space", "alt+i", "alt+i", "F9", "alt+c", "c"}) {

@@ -48,7 +48,7 @@ TEST(Example, TheBayThroughAllThreeStages) {
     EXPECT_TRUE(lit(fb, xview + 13 * 8 + 10, ystrip + 4));
     EXPECT_FALSE(lit(fb, xview + 13 * 8 + 11, ystrip + 4));
     // The text labels: outfall, river, island, open sea.
-    const std::vector<isotest::TextLabel> labels = isotest::text_labels(files.at("OPASKA.AUX"));
+    const std::vector<viewtest::TextLabel> labels = viewtest::text_labels(files.at("OPASKA.AUX"));
     for (const auto& l : labels)
         EXPECT_TRUE(has_text(fb, ex(l.x), ey(l.y), l.text, false)) << l.text;
     EXPECT_EQ(labels.size(), 4u);

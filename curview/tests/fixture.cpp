@@ -1,18 +1,8 @@
 #include "curview/tests/fixture.h"
 
-#include <cstdio>
-
 namespace curtest {
 
-namespace {
-
-std::string seg(double x1, double y1, double x2, double y2, int k) {
-    char s[64];
-    std::snprintf(s, sizeof s, "%7.2f%7.2f%7.2f%7.2f%2d\n", x1, y1, x2, y2, k);
-    return s;
-}
-
-}  // namespace
+using viewtest::seg;
 
 bktest::Files fixture() {
     std::string crtez = "   Fixture currents   \n   0.00   0.00  10.00   4.00  10.00   1.00\n";
@@ -53,17 +43,6 @@ bktest::Files fixture() {
     };
 }
 
-::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files) {
-    for (const auto& [name, text] : files) {
-        FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
-        if (!f) return ::testing::AssertionFailure() << "cannot create " << name;
-        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        if (std::fclose(f) != 0 || !written)
-            return ::testing::AssertionFailure() << "cannot write " << name;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 int sx(double x) {
     return xview + static_cast<int>(x / (10.0 / xscreen) + 0.5);
 }
@@ -79,7 +58,7 @@ int statusx(const std::string& text) {
 View run(const bktest::Files& files, const std::string& script,
          const std::vector<std::string>& args, bool mouse,
          const std::map<std::string, std::string>& env) {
-    return isotest::run_program("curview", files, script, args, mouse, env);
+    return viewtest::run_program("curview", files, script, args, mouse, env);
 }
 
 }  // namespace curtest

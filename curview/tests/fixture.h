@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "isoview/tests/fixture.h"
+#include "common/frame/testsupport/viewtest.h"
 #include "platform/graphics.h"
 #include "testing/runtest.h"
 
 namespace curtest {
 
-using isotest::has_text;
-using isotest::lit;
+using viewtest::has_text;
+using viewtest::lit;
 
 bktest::Files fixture();
-// Writes `files` into the directory `dir` (for runs that do not go through bktest::run).
-::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files);
+using viewtest::write_files;
 
 constexpr int xview = 10, yview = 62, xscreen = 426, yscreen = 355, ydown = 418;
 // The options box's left edge, and the first row of the status strip's text.
@@ -36,7 +35,7 @@ int statusx(const std::string& text);
 
 // A run of curview on the headless VGA PC with the input script (no mouse unless `mouse`);
 // snapshots land in the run's directory.
-using isotest::View;
+using viewtest::View;
 View run(const bktest::Files& files, const std::string& script,
          const std::vector<std::string>& args = {}, bool mouse = false,
          const std::map<std::string, std::string>& env = {});

@@ -1,7 +1,5 @@
 #include "knotedit/tests/fixture.h"
 
-#include "platform/snapshot.h"
-
 namespace knottest {
 
 namespace {
@@ -36,16 +34,6 @@ std::string centre(const std::vector<std::string>& grid) {
     return text;
 }
 
-pc::Framebuffer Edit::snap(const std::string& name) const {
-    pc::Framebuffer fb;
-    EXPECT_TRUE(pc::read_png(dir + "/" + name + ".png", fb)) << "no snapshot " << name;
-    return fb;
-}
-
-std::string Edit::text(const std::string& name) const {
-    return file(name + ".txt");
-}
-
 std::string Edit::file(const std::string& name) const {
     const auto it = result.files.find(name);
     return it == result.files.end() ? std::string() : it->second;
@@ -53,20 +41,9 @@ std::string Edit::file(const std::string& name) const {
 
 Edit run(const std::vector<std::string>& args, const std::string& script,
          const bktest::Files& files, bool mouse, const std::map<std::string, std::string>& env) {
-    bktest::Run r;
-    r.program = "knotedit";
-    r.args = args;
-    r.files = files;
-    r.files["script.in"] = script;
-    r.env = {{"BASINKIT_DISPLAY", "headless"},
-             {"BASINKIT_INPUT", "script.in"},
-             {"BASINKIT_SNAPSHOTS", "."},
-             {"BASINKIT_CARD", "vga"}};
-    if (!mouse) r.env["BASINKIT_MOUSE"] = "off";
-    for (const auto& [k, v] : env) r.env[k] = v;
-    Edit e;
-    e.result = bktest::run(r, &e.dir);
-    return e;
+    std::map<std::string, std::string> settings = {{"BASINKIT_DISPLAY", "headless"}};
+    for (const auto& [k, v] : env) settings[k] = v;
+    return {viewtest::run_program("knotedit", files, script, args, mouse, settings)};
 }
 
 int kx(int i, int nx) {

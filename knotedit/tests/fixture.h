@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "isoview/tests/fixture.h"
+#include "common/frame/testsupport/viewtest.h"
 #include "platform/graphics.h"
 #include "testing/runtest.h"
 
 namespace knottest {
 
 // Text on the screen: `text` alone in the 8 x 8 font with its top-left at (x, y).
-using isotest::has_text;
+using viewtest::has_text;
 
 // The rows of the grid, row I at index I - 1, as in the file.
 std::vector<std::string> rows();
@@ -33,11 +33,7 @@ std::vector<std::string> with(std::vector<std::string> grid, const std::vector<K
 // the grid, CR LF.
 std::string centre(const std::vector<std::string>& grid);
 
-struct Edit {
-    bktest::RunResult result;
-    std::string dir;
-    pc::Framebuffer snap(const std::string& name) const;
-    std::string text(const std::string& name) const;  // the text screen of a snapshot
+struct Edit : viewtest::View {
     std::string file(const std::string& name) const;  // empty when the run left none
     bool has(const std::string& name) const { return result.files.count(name) != 0; }
 };
