@@ -8,13 +8,6 @@ namespace {
 
 const std::string box = "snapshot box\nkey Enter\n";
 
-void expect_fatal(const View& v, const std::string& message) {
-    EXPECT_EQ(v.result.status, 255) << message;
-    const std::string text = v.text("box");
-    EXPECT_NE(text.find(message), std::string::npos) << text;
-    EXPECT_NE(text.find("  ERROR  "), std::string::npos) << text;
-}
-
 TEST(Start, OnlyDashCInEitherCaseIsASwitchAndTheLastArgumentComesFirst) {
     // In an empty directory: a refused switch gives its message, not the missing drawing's.
     const struct {
@@ -33,17 +26,18 @@ TEST(Start, OnlyDashCInEitherCaseIsASwitchAndTheLastArgumentComesFirst) {
         {{"-c", "-C", "-c"}, "Unable to open file 'CRTEZB.AUX'."},
         {{}, "Unable to open file 'CRTEZB.AUX'."},
     };
-    for (const auto& c : cases) expect_fatal(run({}, box, c.args), c.message);
+    for (const auto& c : cases) EXPECT_TRUE(viewtest::fatal_box(run({}, box, c.args), c.message));
 }
 
 TEST(Start, MissingFilesAndNoGraphicsCardAreFatal) {
     bktest::Files files = fixture();
     files.erase("POINT.AUX");
-    expect_fatal(run(files, box), "Unable to open file 'POINT.AUX'.");
+    EXPECT_TRUE(viewtest::fatal_box(run(files, box), "Unable to open file 'POINT.AUX'."));
     // The trivial marker still needs the class limits.
     files["CRTEZB.AUX"] = "TRIVIAL" + std::string(73, ' ') + "\r\n";
-    expect_fatal(run(files, box), "Unable to open file 'POINT.AUX'.");
-    expect_fatal(run(fixture(), box, {}, {{"BASINKIT_CARD", "none"}}), "Initgraph error: ");
+    EXPECT_TRUE(viewtest::fatal_box(run(files, box), "Unable to open file 'POINT.AUX'."));
+    EXPECT_TRUE(viewtest::fatal_box(run(fixture(), box, {}, {{"BASINKIT_CARD", "none"}}),
+                                    "Initgraph error: "));
 }
 
 TEST(Start, ADrawingThePictureCannotPlaceIsFatalNamingIt) {
@@ -60,7 +54,7 @@ TEST(Start, ADrawingThePictureCannotPlaceIsFatalNamingIt) {
         bktest::Files files = fixture();
         files["CRTEZB.AUX"] = c.crtezb;
         SCOPED_TRACE(c.why);
-        expect_fatal(run(files, box), "Invalid data in file 'CRTEZB.AUX'.");
+        EXPECT_TRUE(viewtest::fatal_box(run(files, box), "Invalid data in file 'CRTEZB.AUX'."));
     }
     // Without records an extent without width is the empty picture of the trivial marker.
     bktest::Files files = fixture();

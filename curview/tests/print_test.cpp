@@ -8,39 +8,10 @@
 namespace curtest {
 namespace {
 
-// The page of 912 dots: a picture of 911 x 380 dots at (1, 1) in a frame, 914 dot columns in
-// 48 bands of 8 dot rows.
-constexpr int cols = 914, bands = 48, width = 911, height = 380;
-
-struct Page {
-    std::string head, tail;
-    std::vector<std::string> records;  // each band's record as sent
-    bool dot(int x, int y) const {
-        return static_cast<unsigned char>(records[y / 8][4 + x]) & (0x80 >> (y % 8));
-    }
-};
-
-::testing::AssertionResult parse(const std::string& bytes, Page& p) {
-    const size_t title_end = bytes.find('\n');
-    if (title_end == std::string::npos) return ::testing::AssertionFailure() << "no title line";
-    p.head = bytes.substr(0, title_end + 1);
-    size_t at = title_end + 1;
-    for (int b = 0; b < bands; ++b) {
-        const size_t size = 4 + cols + 1;
-        if (at + size > bytes.size()) return ::testing::AssertionFailure() << "short at " << b;
-        p.records.push_back(bytes.substr(at, size));
-        at += size;
-    }
-    p.tail = bytes.substr(at);
-    return ::testing::AssertionSuccess();
-}
-
-int qx(double x) {
-    return 1 + static_cast<int>(x / (10.0 / width) + 0.5);
-}
-int qy(double y) {
-    return 1 + height - static_cast<int>(y / (10.0 / width * 2.0) + 0.5);
-}
+using viewtest::Page;
+using viewtest::parse;
+using viewtest::qx;
+using viewtest::qy;
 
 View print(const bktest::Files& files, const std::string& before = "") {
     return run(files, before + "key P\nsnapshot after\nkey C\nkey N N\n", {}, false,

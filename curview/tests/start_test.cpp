@@ -30,9 +30,7 @@ TEST(Start, InvalidSwitchesStopBeforeAnyFileIsOpened) {
     };
     for (const auto& c : cases) {
         const View v = run({}, "snapshot box\nkey Enter\n", c.args);
-        EXPECT_EQ(v.result.status, 255) << c.message;
-        EXPECT_NE(v.text("box").find(c.message), std::string::npos) << v.text("box");
-        EXPECT_NE(v.text("box").find("  ERROR  "), std::string::npos);
+        EXPECT_TRUE(viewtest::fatal_box(v, c.message));
     }
     // With every file there, an invalid switch still ends the run before the picture.
     const View v = run(fixture(), "snapshot box\nkey Enter\n", {"-3", "-q"});

@@ -135,4 +135,12 @@ bool lit(const pc::Framebuffer& fb, int x, int y) {
     return ::testing::AssertionSuccess();
 }
 
+int qx(double x, double xmin, double w) {
+    return 1 + static_cast<int>((x - xmin) / (w / page_width) + 0.5);
+}
+
+int qy(double y, double w) {
+    return 1 + page_height - static_cast<int>(y / (w / page_width * 2.0) + 0.5);
+}
+
 }  // namespace viewtest

@@ -68,5 +68,9 @@ struct Page {
 };
 // Splits the bytes into the head (up to the title line's end), the band records and the tail.
 ::testing::AssertionResult parse(const std::string& bytes, Page& p);
+// The page's dot column of x and dot row of y in a picture from xmin that is `w` units wide
+// (rows of twice a column's height).
+int qx(double x, double xmin = 0, double w = 10);
+int qy(double y, double w = 10);
 
 }  // namespace viewtest
