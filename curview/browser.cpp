@@ -26,13 +26,11 @@ Velocity velocity;
 domain::Placement placement;
 
 void readmask() {
-    const auto f = pc::InFile::open("adjust.AUX");
-    auto grid = f ? read_adjust(*f, false) : std::nullopt;
-    if (!grid) baddata("ADJUST.AUX");
-    frame::nx = grid->nx;
-    frame::ny = grid->ny;
-    step = grid->step;
-    frame::water = std::move(grid->codes);
+    Adjust grid = load_adjust(false);
+    frame::nx = grid.nx;
+    frame::ny = grid.ny;
+    step = grid.step;
+    frame::water = std::move(grid.codes);
 
     frame::gridwindow(frame::nx, frame::ny);
     frame::scaling = 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/frame/msgbox.h"
 #include "common/viewfiles/scan.h"
 #include "common/viewfiles/viewfiles.h"
 
@@ -68,6 +69,13 @@ std::optional<Adjust> read_adjust(pc::LineSource& src, bool withstations) {
     g.codes = viewfiles::read_codes(s, g.nx, g.ny);
     if (withstations && !readstations(s, counts, g.stations)) return std::nullopt;
     return g;
+}
+
+Adjust load_adjust(bool withstations) {
+    const auto f = pc::InFile::open("adjust.AUX");
+    auto a = f ? read_adjust(*f, withstations) : std::nullopt;
+    if (!a) frame::baddata("ADJUST.AUX");
+    return std::move(*a);
 }
 
 Velocity read_velocity(pc::LineSource& src, int nx, int ny) {

@@ -38,6 +38,9 @@ struct Adjust : viewfiles::GridSize {
 // counts do not scan, one is negative, they add up to more than 30, or a station record is
 // missing.
 std::optional<Adjust> read_adjust(pc::LineSource& src, bool withstations);
+// read_adjust of the run's ADJUST.AUX; a file that is missing or cannot be used is the fatal
+// invalid-data error.
+Adjust load_adjust(bool withstations);
 
 // The velocity grid: for i = 0 to nx - 1, ny x components, then ny y components, at
 // i * ny + j. A file that ends early (or whose values stop scanning) leaves the remaining

@@ -36,15 +36,13 @@ bool isboundary(int i, int j) {
 }
 
 void readstations() {
-    const auto f = pc::InFile::open("adjust.AUX");
-    auto a = f ? read_adjust(*f, true) : std::nullopt;
-    if (!a) baddata("ADJUST.AUX");
-    frame::nx = a->nx;
-    frame::ny = a->ny;
-    boundary.resize(a->codes.size());
-    std::transform(a->codes.begin(), a->codes.end(), boundary.begin(),
+    Adjust a = load_adjust(true);
+    frame::nx = a.nx;
+    frame::ny = a.ny;
+    boundary.resize(a.codes.size());
+    std::transform(a.codes.begin(), a.codes.end(), boundary.begin(),
                    [](uint8_t c) { return c >= 2 && c <= 9; });
-    stations = std::move(a->stations);
+    stations = std::move(a.stations);
     frame::gridwindow(frame::nx, frame::ny);
 }
 
