@@ -9,20 +9,12 @@ namespace {
 TEST(Start, InvalidSwitchesStopBeforeAnyFileIsOpened) {
     // In an empty directory: a switch that is refused gives its message, not the missing
     // drawing's; a valid one lets the run go on to the drawing.
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
-        {{"-"}, "Invalid program parameter."},
-        {{"-x"}, "Invalid program parameter."},
-        {{"--1"}, "Invalid program parameter."},
-        {{"1"}, "Invalid program parameter."},
-        {{"-1s"}, "Invalid program parameter."},
-        {{"-x", "-1"}, "Invalid program parameter."},
-        {{"-1", "-x"}, "Invalid program parameter."},
-        {{"-P", "-G", "-s", "-2", "-1"}, "Unable to open file 'CRTEZ.AUX'."},
-        {{}, "Unable to open file 'CRTEZ.AUX'."},
-    };
+    std::vector<viewtest::StartCase> cases = viewtest::refused_switches();
+    cases.insert(cases.end(),
+                 {
+                     {{"-P", "-G", "-s", "-2", "-1"}, "Unable to open file 'CRTEZ.AUX'."},
+                     {{}, "Unable to open file 'CRTEZ.AUX'."},
+                 });
     for (const auto& c : cases) {
         const View v = run({}, "snapshot box\nkey Enter\n", c.args);
         EXPECT_TRUE(viewtest::fatal_box(v, c.message));

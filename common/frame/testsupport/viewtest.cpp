@@ -47,6 +47,12 @@ View run_program(const std::string& program, const bktest::Files& files, const s
     return ::testing::AssertionSuccess();
 }
 
+std::vector<StartCase> refused_switches() {
+    const std::string refused = "Invalid program parameter.";
+    return {{{"-"}, refused},   {{"-x"}, refused},       {{"--1"}, refused},     {{"1"}, refused},
+            {{"-1s"}, refused}, {{"-x", "-1"}, refused}, {{"-1", "-x"}, refused}};
+}
+
 ::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files) {
     for (const auto& [name, text] : files) {
         FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");

@@ -31,6 +31,16 @@ View run_program(const std::string& program, const bktest::Files& files, const s
 // The run ended with the fatal error box holding `message` (snapshot "box"), exit code 255.
 ::testing::AssertionResult fatal_box(const View& v, const std::string& message);
 
+// A start of a viewer and the fatal message it ends with.
+struct StartCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+// The arguments that a viewer with the switch -1 refuses whatever its other switches are: a
+// lone dash, an unknown letter, a doubled dash or letter, no dash, and an unknown switch before
+// or after a valid one.
+std::vector<StartCase> refused_switches();
+
 // Writes `files` into the directory `dir` (for runs that do not go through bktest::run).
 ::testing::AssertionResult write_files(const std::string& dir, const bktest::Files& files);
 
