@@ -77,8 +77,7 @@ void showvalues() {
 bool startbrowser() {
     using namespace frame;
     int i = 0, j = 0;
-    const bool found = startknot(
-        nx, ny, [](int a, int b) { return water[static_cast<size_t>(a) * ny + b] != 0; }, i, j);
+    const bool found = startknot(nx, ny, iswater, i, j);
     xbox += wlett * 3 / 2;
     ybox = ydown - 5 * hline - hlett - 3 * hline2;
     pc::Graphics& g = pc::graphics();

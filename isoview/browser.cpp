@@ -91,8 +91,7 @@ void showvalues() {
 bool startbrowser() {
     using namespace frame;
     int si = 0, sj = 0;
-    const bool found = startknot(
-        nx, ny, [](int i, int j) { return water[static_cast<size_t>(i) * ny + j] != 0; }, si, sj);
+    const bool found = startknot(nx, ny, iswater, si, sj);
     ybox = ydown - 5 * hline - 3 * hline2;
     hcur = static_cast<int>(5.0 / aspect);
     pc::Graphics& g = pc::graphics();

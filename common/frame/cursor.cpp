@@ -40,6 +40,10 @@ bool startknot(int nx, int ny, const std::function<bool(int, int)>& allowed, int
     return true;
 }
 
+bool iswater(int i, int j) {
+    return water[static_cast<size_t>(i) * ny + j] != 0;
+}
+
 bool cursorstep(int scan, int& di, int& dj) {
     struct Step {
         int scan, di, dj;
@@ -74,7 +78,7 @@ void erasecursor() {
 }
 
 void gotocell(int i, int j, const std::function<void()>& showvalues) {
-    movecell(i, j, nx, ny, icell, jcell, [](int a, int b) { return water[a * ny + b] != 0; });
+    movecell(i, j, nx, ny, icell, jcell, iswater);
     xcur = mapx(icell);
     ycur = mapy(jcell);
     if (mouseflag) {

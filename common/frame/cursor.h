@@ -16,6 +16,9 @@ void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
 // passes `allowed`. False when the squares have covered the grid without finding one.
 bool startknot(int nx, int ny, const std::function<bool(int, int)>& allowed, int& i, int& j);
 
+// Whether knot (i, j) of the water mask is water, where the browsers' cursor may stand.
+bool iswater(int i, int j);
+
 // The step (in i to the right, in j upwards) of a cursor key's scan code: Home, Up, PgUp,
 // Left, Right, End, Down, PgDn. False for any other code.
 bool cursorstep(int scan, int& di, int& dj);
