@@ -34,9 +34,7 @@ void readmask() {
 
     frame::gridwindow(frame::nx, frame::ny);
     frame::scaling = 1;
-    frame::natborder = false;
-    frame::numborder = true;
-    frame::stationson = stationsavail;
+    frame::startoptions(false, stationsavail);
 }
 
 void readvelocity() {

@@ -1,6 +1,7 @@
 #include "curview/inputs.h"
 
 #include "common/frame/globals.h"
+#include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
 #include "common/frame/switches.h"
@@ -63,14 +64,9 @@ void inputaux() {
 }
 
 void fullwindow() {
-    frame::xmin = extent.xmin;
-    frame::ymin = extent.ymin;
-    frame::xmax = extent.xmax;
-    frame::ymax = extent.ymax;
+    frame::setwindow(extent);
     frame::scaling = 1;
-    frame::natborder = natavail;
-    frame::numborder = true;
-    frame::stationson = stationsavail;
+    frame::startoptions(natavail, stationsavail);
 }
 
 void screen() {

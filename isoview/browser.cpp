@@ -41,9 +41,7 @@ void readgrid() {
     frame::water = grid->codes;
 
     frame::gridwindow(frame::nx, frame::ny);
-    frame::natborder = false;
-    frame::numborder = true;
-    frame::stationson = pointsavail;
+    frame::startoptions(false, pointsavail);
     pausing = false;
 }
 

@@ -1,6 +1,7 @@
 #include "isoview/inputs.h"
 
 #include "common/frame/globals.h"
+#include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
 #include "common/frame/switches.h"
@@ -62,13 +63,8 @@ void inputaux() {
 }
 
 void fullwindow() {
-    frame::xmin = extent.xmin;
-    frame::ymin = extent.ymin;
-    frame::xmax = extent.xmax;
-    frame::ymax = extent.ymax;
-    frame::natborder = natavail;
-    frame::numborder = true;
-    frame::stationson = pointsavail;
+    frame::setwindow(extent);
+    frame::startoptions(natavail, pointsavail);
 }
 
 void screen() {

@@ -44,6 +44,19 @@ Window fitwindow(double x0, double y0, double x1, double y1) {
     return w;
 }
 
+void setwindow(const Window& w) {
+    xmin = w.xmin;
+    ymin = w.ymin;
+    xmax = w.xmax;
+    ymax = w.ymax;
+}
+
+void startoptions(bool natural, bool stations) {
+    natborder = natural;
+    numborder = true;
+    stationson = stations;
+}
+
 void gridwindow(int nx, int ny) {
     xmin = 0;
     ymin = 0;

@@ -18,6 +18,11 @@ struct Window {
     double xmin, ymin, xmax, ymax;
 };
 Window fitwindow(double xmin, double ymin, double xmax, double ymax);
+// Makes `w` the current user window.
+void setwindow(const Window& w);
+// The picture options at a stage's start: the natural border when `natural`, the numeric
+// border, the stations when `stations`.
+void startoptions(bool natural, bool stations);
 
 // The user window of a grid's picture in the browsers: x from 0 to nx - 1 and y from 0, widened
 // equally on both sides when the grid is taller than the drawing area's proportion (ymax is
