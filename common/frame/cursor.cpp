@@ -11,6 +11,19 @@
 
 namespace frame {
 
+namespace {
+
+// Puts the mouse on the cursor. The driver may hold the position inside its range: the last
+// position is what it reports, so that the next poll sees no motion that did not happen.
+void mouseoncursor() {
+    mousesetpos(xcur, ycur);
+    const MousePositionRecord* at = mousestatus();
+    lastx = at->x;
+    lasty = at->y;
+}
+
+}  // namespace
+
 void movecell(int ti, int tj, int nx, int ny, int& ic, int& jc,
               const std::function<bool(int, int)>& allowed) {
     if (ti < 0 || ti >= nx || tj < 0 || tj >= ny) return;
@@ -81,14 +94,7 @@ void gotocell(int i, int j, const std::function<void()>& showvalues) {
     movecell(i, j, nx, ny, icell, jcell, iswater);
     xcur = mapx(icell);
     ycur = mapy(jcell);
-    if (mouseflag) {
-        // The driver may hold the position inside its range: the last position is what it
-        // reports, so that the next poll sees no motion that did not happen.
-        mousesetpos(xcur, ycur);
-        const MousePositionRecord* at = mousestatus();
-        lastx = at->x;
-        lasty = at->y;
-    }
+    if (mouseflag) mouseoncursor();
     drawcursor();
     showvalues();
 }
@@ -96,10 +102,7 @@ void gotocell(int i, int j, const std::function<void()>& showvalues) {
 void mousefromcursor() {
     if (!mouseflag) return;
     mousehide();
-    mousesetpos(xcur, ycur);
-    const MousePositionRecord* at = mousestatus();
-    lastx = at->x;
-    lasty = at->y;
+    mouseoncursor();
 }
 
 void browse(const std::function<void()>& showvalues) {
