@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     frame::hcur = static_cast<int>(5.0 / frame::aspect);
     for (int a = argc - 1; a >= 1; --a) parameter(argv[a]);
     inputaux();
-    frame::mousearrow();
-    frame::mouseflag = static_cast<uint8_t>(frame::mousereset()->status & 0xFF);
+    frame::mousestart();
     if (dopicture)
         frame::keyloop({fullwindow, screen,
                         [] { frame::definewindow(true, natavail, stationsavail); }, print});

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     frame::init(24);
     for (int a = argc - 1; a >= 1; --a) parameter(argv[a]);
     inputaux();
-    frame::mousearrow();
-    frame::mouseflag = static_cast<uint8_t>(frame::mousereset()->status & 0xFF);
+    frame::mousestart();
     if (dopicture)
         frame::keyloop(
             {fullwindow, screen, [] { frame::definewindow(false, natavail, pointsavail); }, print});

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     parameter(argc > 1 ? argv[1] : nullptr);
     readadjust();
     screen();
-    frame::mousearrow();
-    frame::mouseflag = static_cast<uint8_t>(frame::mousereset()->status & 0xFF);
+    frame::mousestart();
     if (mode == 1)
         eddyedit();
     else

@@ -48,4 +48,9 @@ void mousearrow() {
     shapeptr = arrowmask;
 }
 
+void mousestart() {
+    mousearrow();
+    mouseflag = static_cast<uint8_t>(mousereset()->status & 0xFF);
+}
+
 }  // namespace frame

@@ -33,5 +33,8 @@ void mousesetpos(int x, int y);
 const MousePressRecord* mousepress(int button);  // 0: left
 // shapeptr = arrowmask.
 void mousearrow();
+// A program's mouse at its start: the arrow shape, then the driver's reset, whose status is
+// mouseflag (whether there is a mouse).
+void mousestart();
 
 }  // namespace frame
