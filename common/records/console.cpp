@@ -181,7 +181,9 @@ void write(std::string_view fmt, std::span<const Item> items) {
 }
 
 void list_text(std::string_view text) {
-    record(" " + std::string(text));
+    std::string r(" ");
+    r += text;
+    record(r);
 }
 
 std::optional<std::string> read_line() {

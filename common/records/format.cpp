@@ -224,9 +224,12 @@ bool round_at(std::string& digits, size_t n) {
 
 // A number that is too long for its field gives up its leading zero before it becomes stars.
 std::string fit(bool neg, std::string body, int w) {
-    std::string s = (neg ? "-" : "") + body;
-    if (static_cast<int>(s.size()) > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
-        s = (neg ? "-" : "") + body.substr(1);
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
+    std::string s = neg ? "-" : "";
+    if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
+        s.append(body, 1);
+    else
+        s += body;
     return right(s, w);
 }
 

@@ -92,7 +92,7 @@ TEST(Startup, AProgramsOwnReportOfAFailedStart) {
         init(25, [](const std::string& why) { std::printf("[%s]\n", why.c_str()); });
     });
     EXPECT_EQ(o.status, 255);
-    EXPECT_EQ(o.out, "[" + pc::graph_error_text(pc::graph_not_detected) + "]\n");
+    EXPECT_EQ(o.out, std::string("[").append(pc::graph_error_text(pc::graph_not_detected)) + "]\n");
 }
 
 }  // namespace
