@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bcinput/tests/fixture.h"
-#include "common/frame/testsupport/viewtest.h"
-#include "common/frame/testsupport/xwindow.h"
 #include "testing/runtest.h"
+#include "testing/viewtest.h"
+#include "testing/xwindow.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/frame/testsupport/viewtest.h"
 #include "testing/runtest.h"
+#include "testing/viewtest.h"
 
 namespace kadtest {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "classview/tests/fixture.h"
-#include "common/frame/testsupport/xwindow.h"
+#include "testing/xwindow.h"
 
 namespace {
 

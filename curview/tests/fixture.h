@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/frame/testsupport/viewtest.h"
 #include "platform/graphics.h"
 #include "testing/runtest.h"
+#include "testing/viewtest.h"
 
 namespace curtest {
 

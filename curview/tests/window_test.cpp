@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "common/frame/testsupport/xwindow.h"
 #include "curview/tests/fixture.h"
 #include "testing/runtest.h"
+#include "testing/xwindow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // events through the picture stage and the browser. Skipped where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include "common/frame/testsupport/xwindow.h"
 #include "isoview/tests/fixture.h"
 #include "testing/runtest.h"
+#include "testing/xwindow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // marks three knots and ends with Q. Skipped where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include "common/frame/testsupport/viewtest.h"
-#include "common/frame/testsupport/xwindow.h"
 #include "testing/runtest.h"
+#include "testing/viewtest.h"
+#include "testing/xwindow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/frame/testsupport/xwindow.h"
+#include "testing/xwindow.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "common/frame/testsupport/viewtest.h"
+#include "testing/viewtest.h"
 
 #include <cstdio>
 #include <filesystem>
