@@ -20,10 +20,10 @@ class StdinSource final : public pc::LineSource {
     const std::string& name() const override { return name_; }
     long line_no() const override { return line_; }
     void share();
+    void give_back();
 
   private:
     bool fill();
-    void give_back();
 
     std::string name_ = "standard input";
     long line_ = 0;
@@ -73,6 +73,7 @@ struct Console {
         if (line_pending) out += '\n';
         if (ansi_used) out += "\x1b[0m\x1b[?25h";
         write_out(out);
+        in.give_back();
     }
 };
 
@@ -157,11 +158,11 @@ bool StdinSource::fill() {
     }
 }
 
-// A shared file is set back to the first byte not taken, where the next program starts.
+// A file is set back to the first byte not taken, where a program started later, or run
+// after this one on the same input, reads on.
 void StdinSource::give_back() {
     const size_t ahead = buf_.size() - pos_;
-    if (!shared_ || ahead == 0) return;
-    if (::lseek(0, -static_cast<off_t>(ahead), SEEK_CUR) < 0) return;
+    if (!file_ || ahead == 0 || ::lseek(0, -static_cast<off_t>(ahead), SEEK_CUR) < 0) return;
     buf_.clear();
     pos_ = 0;
 }
@@ -189,7 +190,7 @@ std::optional<std::string> StdinSource::next() {
             break;
         }
     }
-    give_back();
+    if (shared_) give_back();
     if (!any) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ++line_;

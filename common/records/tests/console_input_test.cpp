@@ -1,8 +1,12 @@
-// Standard input in a pipe: taken in blocks, or, when shared with a program started later,
-// never beyond the line read.
+// Standard input taken in blocks: a pipe beyond the line read unless it is shared with a
+// program started later, a file set back to the first byte not taken.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "common/records/console.h"
@@ -57,6 +61,52 @@ TEST(ConsoleInput, APipeIsTakenInBlocksUnlessShared) {
             if (rest_of_input() != c.rest) rt::error_stop("another rest");
         });
         EXPECT_EQ(r.status, 0) << c.shared << r.err;
+    }
+}
+
+// Runs `body` with a file holding `input` on standard input; the offset the run leaves in the
+// file, which the child shares with us.
+off_t offset_after(const std::string& input, const std::function<void()>& body) {
+    char name[] = "/tmp/console-input-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ::unlink(name);
+    if (fd < 0 || ::write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+        return -1;
+    ::lseek(fd, 0, SEEK_SET);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fd, 0);
+        std::exit(rt::run_program(body));
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    const off_t at = WIFEXITED(st) && WEXITSTATUS(st) == 0 ? ::lseek(fd, 0, SEEK_CUR) : -2;
+    ::close(fd);
+    return at;
+}
+
+// A program run after this one on the same file reads on after the last line taken; a
+// shared file stands there after every line.
+TEST(ConsoleInput, AFileIsLeftAtTheFirstByteNotTaken) {
+    const std::string long_line(100000, 'x');
+    const struct {
+        bool shared;
+        std::string input;
+        off_t at;
+    } cases[] = {
+        {false, "a\nb\nc\n", 2},
+        {true, "a\nb\nc\n", 2},
+        {false, long_line + "\r\nb\n", 100002},
+        {true, long_line + "\r\nb\n", 100002},
+    };
+    for (const auto& c : cases) {
+        const off_t at = offset_after(c.input, [&c] {
+            if (c.shared) con::share_input();
+            con::read_line();
+            if (c.shared && ::lseek(0, 0, SEEK_CUR) != c.at)
+                rt::error_stop("not at the line's end");
+        });
+        EXPECT_EQ(at, c.at) << c.shared << " " << c.input.size();
     }
 }
 
