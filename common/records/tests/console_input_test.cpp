@@ -67,9 +67,9 @@ TEST(ConsoleInput, APipeIsTakenInBlocksUnlessShared) {
 // Runs `body` with a file holding `input` on standard input; the offset the run leaves in the
 // file, which the child shares with us.
 off_t offset_after(const std::string& input, const std::function<void()>& body) {
-    char name[] = "/tmp/console-input-XXXXXX";
-    const int fd = ::mkstemp(name);
-    ::unlink(name);
+    std::string name = ::testing::TempDir() + "/console-input-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    ::unlink(name.c_str());
     if (fd < 0 || ::write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
         return -1;
     ::lseek(fd, 0, SEEK_SET);
