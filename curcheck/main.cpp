@@ -4,6 +4,7 @@
 // program is started before and after.
 #include <memory>
 
+#include "common/records/console.h"
 #include "common/records/errstop.h"
 #include "curcheck/adjust.h"
 #include "curcheck/checks.h"
@@ -53,6 +54,7 @@ void check(rt::ProgressLine& p) {
 
 int main() {
     return rt::run_program([] {
+        rt::con::share_input();  // the figure program reads on where the check stops
         rt::ProgressLine p = curcheck::progress_line();
         check(p);
         p.blank();

@@ -19,6 +19,7 @@
 #include "isolines/labels.h"
 #include "isolines/notice.h"
 #include "isolines/tracing.h"
+#include "platform/textcells.h"
 
 namespace melvas {
 namespace {
@@ -30,7 +31,8 @@ void min_max(float cmin, float cmax) {
     std::string text = " The minimal and maximal values of the concentration field: ";
     if (pc::exists("LEGEND.AUX")) {
         auto legend = rt::open_required("LEGEND.AUX");
-        text.replace(39, 21, conc::read_legend(*legend, 1, 60)[0].substr(0, 20) + " ");
+        const std::string label = conc::read_legend(*legend, 1, 60)[0].substr(0, 20);
+        text.replace(39, 21, pc::blank_controls(label, pc::ShownOn::console) + " ");
     }
     rt::con::record(text);
     const rt::Item values[] = {cmin, cmax};

@@ -158,4 +158,13 @@ std::string cp437_to_utf8(uint8_t ch) {
     return s;
 }
 
+std::string blank_controls(std::string_view text, ShownOn where) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto b = static_cast<uint8_t>(c);
+        if (b < 0x20 || b == 0x7F || (where == ShownOn::printer && b >= 0x80 && b < 0xA0)) c = ' ';
+    }
+    return out;
+}
+
 }  // namespace pc

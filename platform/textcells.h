@@ -18,7 +18,7 @@ struct Cell {
 };
 
 class TextCells {
-public:
+  public:
     static constexpr int cols = 80;
     static constexpr int rows = 25;
 
@@ -59,7 +59,7 @@ public:
     // The attributes as two hex digits per cell, one line per row.
     std::string dump_attrs() const;
 
-private:
+  private:
     void scroll_up();
     std::array<Cell, cols * rows> cells_{};
     int left_ = 1, top_ = 1, right_ = cols, bottom_ = rows;
@@ -70,5 +70,13 @@ private:
 
 // CP437 byte as UTF-8 (control cells show their glyphs).
 std::string cp437_to_utf8(uint8_t ch);
+
+// Where a text read from a file is shown, and so which of its bytes act as control codes
+// there: 00h-1Fh and 7Fh on the console (80h-FFh are CP437 characters), and on the printer
+// also 80h-9Fh, its eight-bit control codes.
+enum class ShownOn { console, printer };
+// The text with those bytes as blanks, so that no file can ring, move the cursor or send
+// commands through it.
+std::string blank_controls(std::string_view text, ShownOn where);
 
 }  // namespace pc

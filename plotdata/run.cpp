@@ -12,6 +12,7 @@
 #include "common/records/errstop.h"
 #include "common/records/files.h"
 #include "common/records/listread.h"
+#include "platform/textcells.h"
 #include "plotdata/mosaic.h"
 #include "plotdata/polupo.h"
 
@@ -77,7 +78,7 @@ void write_plot_files(Basin& b, const std::vector<float>& iso) {
 
 std::string question_text(const std::vector<std::string>& legend) {
     std::string q = " of the reconstructed concentration field? (Y/N): ";
-    if (legend.size() >= 3) q.replace(22, 20, legend[2]);
+    if (legend.size() >= 3) q.replace(22, 20, pc::blank_controls(legend[2], pc::ShownOn::console));
     return q;
 }
 

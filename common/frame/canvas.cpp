@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/frame/globals.h"
+#include "platform/textcells.h"
 
 namespace frame {
 
@@ -250,10 +251,7 @@ std::string prnbytes(std::string_view title) {
     const unsigned field =
         (static_cast<unsigned>(title.size()) * 12 + 2u * prnleft + prnwidth) / 24;
     if (title.size() < field) out.append(field - title.size(), ' ');
-    for (char c : title) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? ' ' : c;
-    }
+    out += pc::blank_controls(title, pc::ShownOn::printer);
     out += '\n';
     for (int band = 0; band < prnbands; ++band) {
         out += "\x1bL";

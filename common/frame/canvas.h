@@ -41,8 +41,8 @@ double prnmapx(double x);
 double prnmapy(double y);
 
 // The bytes of the page: reset, 10 cpi, band line spacing, the title right-aligned in the
-// field that centres it (control bytes shown as blanks), every band as a bit-image record, and
-// the line spacing back to 1/6 inch.
+// field that centres it (the printer's control bytes shown as blanks), every band as a bit-image
+// record, and the line spacing back to 1/6 inch.
 std::string prnbytes(std::string_view title);
 
 }  // namespace frame

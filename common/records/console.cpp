@@ -1,5 +1,6 @@
 #include "common/records/console.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,10 +19,21 @@ class StdinSource final : public pc::LineSource {
     std::optional<std::string> next() override;
     const std::string& name() const override { return name_; }
     long line_no() const override { return line_; }
+    void share();
+    void give_back();
 
   private:
+    bool fill();
+
     std::string name_ = "standard input";
     long line_ = 0;
+    std::string buf_;  // read ahead; the bytes from pos_ on are not taken yet
+    size_t pos_ = 0;
+    bool shared_ = false;
+    bool file_ = [] {
+        struct stat st {};
+        return ::fstat(0, &st) == 0 && S_ISREG(st.st_mode);
+    }();
 };
 
 // A question must get its answer: the end of standard input is an error stop.
@@ -61,6 +73,7 @@ struct Console {
         if (line_pending) out += '\n';
         if (ansi_used) out += "\x1b[0m\x1b[?25h";
         write_out(out);
+        in.give_back();
     }
 };
 
@@ -130,22 +143,54 @@ void write_snapshot(Console& c) {
     }
 }
 
+// The next bytes of standard input in place of those taken; false at its end. Read in
+// blocks, except when it is shared with a program started later and cannot be set back: then
+// a pipe or a terminal gives one byte at a time, so that nothing beyond a line is taken.
+bool StdinSource::fill() {
+    constexpr size_t block = 1 << 16;
+    buf_.resize(shared_ && !file_ ? 1 : block);
+    pos_ = 0;
+    for (;;) {
+        const ssize_t n = ::read(0, buf_.data(), buf_.size());
+        if (n < 0 && errno == EINTR) continue;
+        buf_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return n > 0;
+    }
+}
+
+// A file is set back to the first byte not taken, where a program started later, or run
+// after this one on the same input, reads on.
+void StdinSource::give_back() {
+    const size_t ahead = buf_.size() - pos_;
+    if (!file_ || ahead == 0 || ::lseek(0, -static_cast<off_t>(ahead), SEEK_CUR) < 0) return;
+    buf_.clear();
+    pos_ = 0;
+}
+
+void StdinSource::share() {
+    shared_ = true;
+    give_back();
+}
+
 std::optional<std::string> StdinSource::next() {
     Console& c = state();
     flush();
     write_snapshot(c);
-    // Byte by byte, so that nothing beyond this line is taken from a program started later.
     std::string line;
     bool any = false;
     for (;;) {
-        char ch;
-        ssize_t n = ::read(0, &ch, 1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (pos_ == buf_.size() && !fill()) break;
         any = true;
-        if (ch == '\n') break;
-        line += ch;
+        const size_t nl = buf_.find('\n', pos_);
+        const size_t end = nl == std::string::npos ? buf_.size() : nl;
+        line.append(buf_, pos_, end - pos_);
+        pos_ = end;
+        if (nl != std::string::npos) {
+            ++pos_;
+            break;
+        }
     }
+    if (shared_) give_back();
     if (!any) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ++line_;
@@ -260,6 +305,10 @@ pc::TextCells& cells() {
 
 pc::LineSource& input() {
     return state().in;
+}
+
+void share_input() {
+    state().in.share();
 }
 
 void flush() {

@@ -59,5 +59,10 @@ pc::TextCells& cells();
 // Standard input and output as line source and flush, for code that starts other programs.
 pc::LineSource& input();
 void flush();
+// Standard input is read in blocks; a file on it is set back at exit to the first byte not
+// taken. A program that starts another one which reads the rest of it calls this before its
+// first read: from then on no read takes more than the line it gives (a file is set back to
+// the line's end, a pipe or a terminal is read byte by byte).
+void share_input();
 
 }  // namespace rt::con

@@ -298,6 +298,22 @@ TEST(CurcheckRun, FigureProgramNotFound) {
     EXPECT_TRUE(res.files.count("OMIT.AUX"));
 }
 
+// The figure program shares standard input: each start finds the line after the ones the
+// check has read, also when a line read before it is longer than a block.
+TEST(CurcheckRun, FigureProgramReadsOnWhereTheCheckStops) {
+    for (const std::string& answer : {std::string(), std::string(200000, 'x')}) {
+        auto r = run_of(testing::small_basin(), "first\n" + answer + "\n\n\n\n\nlast\nrest\n");
+        r.env["FAKEZEV_READS"] = "1";
+        const auto res = bktest::run(r);
+        EXPECT_EQ(res.status, 0) << res.err;
+        EXPECT_EQ(zev_log(res),
+                  "args 0 < first | ADJUST.AUX INDCOL.DAT IZVOR.AUX OTOK.AUX REST.AUX\n"
+                  "args 1 < last | ADJUST.AUX CORRECT.AUX INDCOL.DAT IZVOR.AUX OMIT.AUX "
+                  "OTOK.AUX REST.AUX\n")
+            << answer.size();
+    }
+}
+
 TEST(CurcheckRun, ExampleBasinRunsToItsEnd) {
     const bktest::Files files = bktest::source_files("examples/current");
     const auto first = bktest::run(run_of(files));

@@ -72,6 +72,20 @@ TEST(MelvasRun, BayWithLandCornerAndExcludedKnot) {
     EXPECT_EQ(bktest::outputs(r, res), want);
 }
 
+// The quantity label comes from a file: its control bytes (an escape sequence, a bell, a tab,
+// DEL) reach the console as blanks; the CP437 letter 81h stays, and so does the program's own
+// bell after the values.
+TEST(MelvasRun, ControlBytesOfTheLegendLabelAreShownAsBlanks) {
+    bktest::Run r = bay();
+    r.files["LEGEND.AUX"] = crlf("\x1b[1mSalt\a\t\x7f\x81(ppb)\nfree\nBay of four rows\n");
+    const auto res = bktest::run(r);
+    EXPECT_EQ(res.status, 0) << res.err;
+    const std::string head =
+        "\n\nThe minimal and maximal values of the  [1mSalt   \x81(ppb)    "
+        "\n   0.000E+00    0.300E+01\n\a\nDo you wish";
+    EXPECT_EQ(res.out.substr(0, head.size()), head);
+}
+
 // Only the first 1000 points of the list are used: (3,3) as the 1001st stays water.
 TEST(MelvasRun, ExcludedListUsesItsFirstThousandPoints) {
     bktest::Run r = bay();

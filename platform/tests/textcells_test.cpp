@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,25 @@ TEST(TextCells, CodePage) {
     EXPECT_EQ(pc::cp437_to_utf8(0xE1), "ß");
     EXPECT_EQ(pc::cp437_to_utf8(0xFE), "■");
     EXPECT_EQ(pc::cp437_to_utf8(0xFF), "\u00a0");
+}
+
+// Every byte once: which of them a text from a file keeps, on the console and on the printer.
+TEST(TextCells, ControlBytesOfFileTextBecomeBlanks) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const struct {
+        pc::ShownOn where;
+        std::vector<std::pair<int, int>> blanked;  // inclusive byte ranges
+    } cases[] = {
+        {pc::ShownOn::console, {{0x00, 0x1F}, {0x7F, 0x7F}}},
+        {pc::ShownOn::printer, {{0x00, 0x1F}, {0x7F, 0x9F}}},
+    };
+    for (const auto& c : cases) {
+        std::string want = all;
+        for (auto [lo, hi] : c.blanked)
+            for (int b = lo; b <= hi; ++b) want[static_cast<size_t>(b)] = ' ';
+        EXPECT_EQ(pc::blank_controls(all, c.where), want) << static_cast<int>(c.where);
+    }
 }
 
 }  // namespace

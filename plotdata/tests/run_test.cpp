@@ -94,17 +94,29 @@ TEST(PlotRun, OneCellUnderThePlotRules) {
     }
 }
 
+// Line 3 of LEGEND.AUX in place of the question's words. It comes from a file: its control
+// bytes reach the console as blanks, its CP437 letters (9Bh, E1h) as they are.
 TEST(PlotRun, LegendTitleReplacesTheWordsOfTheQuestion) {
-    bktest::Run r = ramp_run();
-    r.input = "n\n";
-    r.files["LEGEND.AUX"] = "concentration (ppb):\nfree text\nPlume in a bay.\n";
-    const bktest::RunResult res = bktest::run(r);
-    EXPECT_EQ(res.status, 0);
-    // A title of 15 characters: five blanks fill its 20 columns, and no question mark.
-    EXPECT_EQ(res.out,
-              "\nDo you wish a HPGL-file for plotting (printing)"
-              "\nof the reconstructed Plume in a bay.      (Y/N): \n");
-    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
+    const struct {
+        const char* title;
+        const char* words;  // the 20 columns in the question
+    } cases[] = {
+        // 15 characters: five blanks fill the columns, and no question mark.
+        {"Plume in a bay.", "Plume in a bay.     "},
+        {"\x1b]0;x\aPlume\x1b\x9b\xe1\tbay\x7f", " ]0;x Plume \x9b\xe1 bay  "},
+    };
+    for (const auto& c : cases) {
+        bktest::Run r = ramp_run();
+        r.input = "n\n";
+        r.files["LEGEND.AUX"] = "concentration (ppb):\nfree text\n" + std::string(c.title) + "\n";
+        const bktest::RunResult res = bktest::run(r);
+        EXPECT_EQ(res.status, 0);
+        EXPECT_EQ(res.out,
+                  "\nDo you wish a HPGL-file for plotting (printing)"
+                  "\nof the reconstructed " +
+                      std::string(c.words) + " (Y/N): \n");
+        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
+    }
 }
 
 TEST(PlotRun, LegendOfTwoLinesIsAnErrorStop) {

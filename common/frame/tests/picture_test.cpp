@@ -97,6 +97,24 @@ TEST(PrintCommand, AReadyPrinterGetsThePageAndTheExtraItem) {
     EXPECT_TRUE(o.printed == want);
 }
 
+// On the printer 80h-9Fh are control codes too (9Bh introduces a command): a title from a
+// file reaches the paper with them as blanks, while A0h and above stay characters.
+TEST(PrintCommand, EightBitControlBytesOfTheTitleArePrintedAsBlanks) {
+    auto o = inchild({.printer = true}, [] {
+        init(25);
+        pc::set_graph_mode(graphmode);
+        title =
+            "Salt\x9b"
+            "1m\x85"
+            "Bay\xe1\xa0\x80\x9f";
+        printscreen({drawpage, {}, 0});
+    });
+    EXPECT_EQ(o.status, 0);
+    // 15 characters on the 912-dot page: a field of (15*12 + 2 + 911)/24 = 45.
+    const std::string line = std::string(30, ' ') + "Salt 1m Bay\xe1\xa0  \n";
+    EXPECT_EQ(o.printed.substr(0, 7 + line.size()), "\x1b@\x1bP\x1b\x33\x18" + line);
+}
+
 TEST(PrintCommand, APrinterNotReadySendsNothingAndLeavesTheKey) {
     for (bool broken : {false, true}) {
         Settings s;
