@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "child.h"
 #include "common/frame/globals.h"
+#include "platform/keyboard.h"
 
 namespace frame {
 namespace {
@@ -35,6 +37,20 @@ TEST(Mouse, PressCountsAndPosition) {
         });
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, "FFFF 2 255 1 0 at 30,40 100,50 count 0\n");
+}
+
+// A snapshot mark is taken where the program waits for the user, never at a driver call (a
+// browser polls the mouse in the middle of its cursor move).
+TEST(Mouse, ASnapshotMarkWaitsForAKeyWaitOrPoll) {
+    auto o = frametest::inchild({.script = "snapshot s\nkey Esc\n", .mouse = true}, [] {
+        mousereset();
+        mousestatus();
+        const bool atpoll = std::filesystem::exists("snaps/s.txt");
+        pc::key_waiting();
+        std::printf("%d %d\n", atpoll, std::filesystem::exists("snaps/s.txt"));
+    });
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "0 1\n");
 }
 
 }  // namespace
