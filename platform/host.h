@@ -70,7 +70,7 @@ class Host {
 
 // The host BASINKIT_DISPLAY chooses (default: the window where a display can be opened, else
 // headless when BASINKIT_INPUT names a script). Null when none can be opened; `error` then
-// says why.
+// says why, short enough to stand in the message box of a failed graphics start-up.
 std::unique_ptr<Host> open_host(const Adapter& a, std::string& error);
 // The hosts themselves (platform/host/).
 std::unique_ptr<Host> open_window_host(const Adapter& a, std::string& error);
