@@ -9,6 +9,7 @@
 #include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
+#include "common/viewfiles/isovalues.h"
 #include "common/viewfiles/legendtitle.h"
 
 namespace classview {
@@ -67,7 +68,7 @@ void inputaux() {
 
     const auto point = pc::InFile::open("point.AUX");
     if (!point) err('f', "POINT.AUX");
-    limits = read_limits(*point);
+    limits = viewfiles::read_isovalues(*point);
     ncol = static_cast<int>(limits.size());
 
     if (const auto legend = pc::InFile::open("legend.AUX"))
