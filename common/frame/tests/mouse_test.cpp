@@ -7,7 +7,10 @@
 
 #include "child.h"
 #include "common/frame/globals.h"
+#include "common/frame/startup.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
 
 namespace frame {
 namespace {
@@ -19,6 +22,19 @@ TEST(Mouse, WithoutADriver) {
         std::printf("%d %d\n", mouseflag, shapeptr == arrowmask);
     });
     EXPECT_EQ(o.out, "0 1\n");
+}
+
+TEST(Mouse, OnAHerculesCardTheResetSeesVideoMode6AndTheByteIsPutBack) {
+    for (const char* card : {"hercules", "vga"}) {
+        auto o = frametest::inchild({.card = card, .mouse = true}, [] {
+            detectcard();
+            const int before = pc::video_mode_byte();
+            mousereset();
+            std::printf("%d %d %d\n", before, pc::Machine::get().mouse().reset_mode,
+                        pc::video_mode_byte());
+        });
+        EXPECT_EQ(o.out, card[0] == 'h' ? "7 6 7\n" : "3 3 3\n") << card;
+    }
 }
 
 TEST(Mouse, PressCountsAndPosition) {
