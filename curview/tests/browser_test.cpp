@@ -77,7 +77,7 @@ TEST(Browser, WithoutDomainTheUserCoordinatesAreTheGridTimesItsStep) {
 }
 
 TEST(Browser, TheMouseMovesByKnotsAsItMovesByPixels) {
-    // The two first mouse entries are the read-backs of the cursor's first place.
+    // Motions of nothing move nothing; the motion after them counts from the cursor.
     const View v =
         browse(fixture(), "move 0 0\nmove 0 0\nmove 3 -2\nkey Enter\nsnapshot s\n", true);
     ASSERT_EQ(v.result.status, 0) << v.result.err;
