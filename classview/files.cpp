@@ -65,18 +65,4 @@ Drawing read_drawing(pc::InFile& f) {
     return d;
 }
 
-std::vector<double> read_limits(pc::InFile& f) {
-    int n = 0;
-    while (n < max_limits && f.next()) ++n;
-    f.rewind();
-    viewfiles::Scan s(f);
-    std::vector<double> limits(n, 0.0);
-    for (double& v : limits) {
-        const auto r = s.real();
-        if (!r) break;
-        v = *r;
-    }
-    return limits;
-}
-
 }  // namespace classview

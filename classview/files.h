@@ -1,5 +1,5 @@
-// The class picture's two files: the polygon drawing (title, extent and the polygon records
-// of the concentration classes and lines) and the class limits of the isoline value file.
+// The class picture's polygon drawing: title, extent and the polygon records of the
+// concentration classes and lines.
 #pragma once
 
 #include <string>
@@ -30,10 +30,5 @@ struct Drawing {
 };
 constexpr long max_vertices = 32767;
 Drawing read_drawing(pc::InFile& f);
-
-// The class limits: as many numbers as the file has lines, at most nine, read in free format
-// in file order; from the first that does not scan on, every limit is 0.
-constexpr int max_limits = 9;
-std::vector<double> read_limits(pc::InFile& f);
 
 }  // namespace classview

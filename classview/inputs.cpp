@@ -9,6 +9,7 @@
 #include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
+#include "common/viewfiles/isovalues.h"
 #include "common/viewfiles/legendtitle.h"
 
 namespace classview {
@@ -57,7 +58,6 @@ void inputaux() {
     const auto crtezb = pc::InFile::open("crtezb.AUX");
     if (!crtezb) err('f', "CRTEZB.AUX");
     Drawing d = read_drawing(*crtezb);
-    if (d.damaged) err('d', "CRTEZB.AUX");
     frame::title = d.title;
     polygons = std::move(d.polygons);
     const frame::Window w = frame::fitwindow(0, 0, d.maxx, d.maxy);
@@ -65,16 +65,20 @@ void inputaux() {
     frame::xmax = w.xmax;
     frame::ymin = 0;
     frame::setscale();
-    // Polygons need a window with width to be placed; the trivial marker has neither.
-    if (!polygons.empty() && !(frame::dx > 0 && std::isfinite(frame::dx))) err('d', "CRTEZB.AUX");
 
     const auto point = pc::InFile::open("point.AUX");
     if (!point) err('f', "POINT.AUX");
-    limits = read_limits(*point);
+    limits = viewfiles::read_isovalues(*point);
     ncol = static_cast<int>(limits.size());
 
     if (const auto legend = pc::InFile::open("legend.AUX"))
         if (const auto t = viewfiles::read_legend_title(*legend)) leg = *t;
+
+    // The records are the drawing's last input, after the others have been found: a record
+    // that cannot be read, or polygons without a window of some width to place them in (the
+    // trivial marker has neither), are refused only then.
+    if (d.damaged) err('d', "CRTEZB.AUX");
+    if (!polygons.empty() && !(frame::dx > 0 && std::isfinite(frame::dx))) err('d', "CRTEZB.AUX");
 }
 
 }  // namespace classview

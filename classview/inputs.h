@@ -19,7 +19,8 @@ void init();
 void parameter(std::string_view arg);
 
 // The title and the records of CRTEZB.AUX with the user window fitted to its extent, the
-// class limits of POINT.AUX, and the legend title from LEGEND.AUX when it has a line.
+// class limits of POINT.AUX, and the legend title from LEGEND.AUX when it has a line. The
+// files are found in that order; records the picture cannot use are refused after them.
 void inputaux();
 
 }  // namespace classview

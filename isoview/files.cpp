@@ -5,12 +5,6 @@
 
 namespace isoview {
 
-namespace {
-
-constexpr size_t max_isovalues = 9;
-
-}  // namespace
-
 std::vector<Label> read_labels(pc::LineSource& src) {
     viewfiles::Scan s(src);
     std::vector<Label> out;
@@ -21,18 +15,6 @@ std::vector<Label> read_labels(pc::LineSource& src) {
         if (!y) return out;
         out.push_back({*k, *x, *y});
     }
-}
-
-std::vector<double> read_isovalues(pc::LineSource& src) {
-    std::vector<double> out;
-    while (out.size() < max_isovalues) {
-        const auto line = src.next();
-        if (!line) break;
-        auto one = pc::InFile::from_text(src.name(), *line);
-        viewfiles::Scan s(*one);
-        if (const auto v = s.real()) out.push_back(*v);
-    }
-    return out;
 }
 
 std::optional<Grid> read_grid(pc::LineSource& src) {

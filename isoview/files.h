@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/viewfiles/isovalues.h"
 #include "common/viewfiles/legendtitle.h"
 #include "common/viewfiles/viewfiles.h"
 #include "platform/dosfile.h"
@@ -21,7 +22,7 @@ struct Label {
 std::vector<Label> read_labels(pc::LineSource& src);
 
 // The legend rows: the value of each line that holds a number, at most nine.
-std::vector<double> read_isovalues(pc::LineSource& src);
+using viewfiles::read_isovalues;
 
 // The legend title from the first line of the legend text file, centred in 20 characters.
 using viewfiles::legend_title;

@@ -52,7 +52,7 @@ std::string graph_error_text(int code) {
         case graph_invalid_mode:
             return "Invalid graphics mode for selected driver";
         case graph_no_display:
-            return "No display could be opened: " + Machine::get().error();
+            return Machine::get().error();
         default:
             return "Graphics error (" + std::to_string(code) + ")";
     }

@@ -60,8 +60,8 @@ class Host {
     // Shows the screen (called whenever the program waits and the screen changed).
     virtual void present(const Shown& s) = 0;
     // The next event, or nothing after the timeout. The headless host hands out its script
-    // entries by what is wanted (a mouse entry to the mouse poll, a key to a key wait) and ends
-    // the program when a wait finds the script exhausted.
+    // entries by what is wanted (a mouse entry to the mouse poll, a key or a snapshot mark to a
+    // key wait or poll) and ends the program when a wait finds the script exhausted.
     virtual std::optional<Event> next_event(const Request& r) = 0;
     // The screen is not wanted for now (a console program back in its text mode); the next
     // present() shows it again. Input not yet taken stays.
@@ -70,7 +70,7 @@ class Host {
 
 // The host BASINKIT_DISPLAY chooses (default: the window where a display can be opened, else
 // headless when BASINKIT_INPUT names a script). Null when none can be opened; `error` then
-// says why.
+// says why, short enough to stand in the message box of a failed graphics start-up.
 std::unique_ptr<Host> open_host(const Adapter& a, std::string& error);
 // The hosts themselves (platform/host/).
 std::unique_ptr<Host> open_window_host(const Adapter& a, std::string& error);

@@ -47,6 +47,7 @@ class Machine {
     struct MouseDriver {
         bool present = false;
         bool visible = false;
+        uint8_t reset_mode = 0;  // the video-mode byte the driver read at its last reset
         int x = 0, y = 0;
         int buttons = 0;
         int presses[2] = {0, 0}, releases[2] = {0, 0};

@@ -39,6 +39,7 @@ MouseReset mouse_reset() {
     if (mouse_off()) return {0, 0};
     d.present = true;
     Machine& m = Machine::get();
+    d.reset_mode = m.video_mode_byte();
     bool g = m.graphics_on();
     d.x = g ? m.framebuffer().width / 2 : 320;
     d.y = g ? m.framebuffer().height / 2 : 100;

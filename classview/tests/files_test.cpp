@@ -1,4 +1,4 @@
-// The readers of the polygon drawing and the class limits, and the class fills by rank.
+// The reader of the polygon drawing, and the class fills by rank.
 #include "classview/files.h"
 
 #include <gtest/gtest.h>
@@ -84,23 +84,6 @@ TEST(Drawing, AVertexCountBeyondItsLimitsIsDamage) {
     std::string big = "T\n 0 0 1 1 2\n 1 32767";
     for (int v = 0; v < 32767; ++v) big += " 1 1";
     EXPECT_EQ(drawing(big).polygons.at(0).vertices.size(), 32767u);
-}
-
-TEST(Limits, OnePerLineAtMostNineAndZeroFromTheFirstNonNumberOn) {
-    const struct {
-        std::string text;
-        std::vector<double> limits;
-    } cases[] = {
-        {"  0.1000E+01\r\n  0.2000E+01\r\n", {1, 2}},
-        {"", {}},
-        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"1\nsalt\n3\n", {1, 0, 0}},
-        {"1\n\n3\n", {1, 3, 0}},  // a blank line counts, the numbers read on
-        {"1 2\n", {1}},
-        {"5", {5}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(read_limits(*file("POINT.AUX", c.text)), c.limits) << c.text;
 }
 
 TEST(Classes, ColoursAndPatternsByRank) {

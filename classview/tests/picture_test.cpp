@@ -196,6 +196,20 @@ TEST(Picture, LegendOfNoLimitsAndOfNineWithoutALegendFile) {
     EXPECT_EQ(fb.at(L.sx(0.5), L.sy(2.5)), 10);
 }
 
+TEST(Picture, OnlyTheLinesOfTheValueFileThatHoldANumberAreLimits) {
+    bktest::Files files = fixture();
+    files["POINT.AUX"] = "  0.1000E+01\r\n\r\n  0.2000E+01\r\n\r\n";
+    const View v = run(files, picture);
+    ASSERT_EQ(v.result.status, 0) << v.result.err;
+    const pc::Framebuffer fb = v.snap("pic");
+    const Layout& L = vga;
+    const int x = L.legendx(), top = L.legendy(2);
+    EXPECT_EQ(fb.at(x + 24, top - 8), 3) << "the top class";
+    EXPECT_EQ(fb.at(x + 24, top - L.yline - 8), 0) << "no box above it";
+    EXPECT_TRUE(has_text(fb, x + 84, top + 1 - 4, "2.000E+00"));
+    EXPECT_TRUE(has_text(fb, x + 84, top + L.yline + 1 - 4, "1.000E+00"));
+}
+
 TEST(Picture, CrLfFilesAndNamesInAnyCaseGiveTheSamePicture) {
     const View lf = run(fixture(), picture);
     ASSERT_EQ(lf.result.status, 0) << lf.result.err;

@@ -55,6 +55,9 @@ TEST(Start, ADrawingThePictureCannotPlaceIsFatalNamingIt) {
         files["CRTEZB.AUX"] = c.crtezb;
         SCOPED_TRACE(c.why);
         EXPECT_TRUE(viewtest::fatal_box(run(files, box), "Invalid data in file 'CRTEZB.AUX'."));
+        // The records come after the other inputs: a missing POINT.AUX is told first.
+        files.erase("POINT.AUX");
+        EXPECT_TRUE(viewtest::fatal_box(run(files, box), "Unable to open file 'POINT.AUX'."));
     }
     // Without records an extent without width is the empty picture of the trivial marker.
     bktest::Files files = fixture();

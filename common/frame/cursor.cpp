@@ -13,13 +13,14 @@ namespace frame {
 
 namespace {
 
-// Puts the mouse on the cursor. The driver may hold the position inside its range: the last
-// position is what it reports, so that the next poll sees no motion that did not happen.
+// Puts the mouse on the cursor, whose place is the last position from now on: motion is
+// measured from the cursor. Asking the driver instead would take the next motion as the
+// place the mouse was put. The driver keeps its position on the screen, and so does the
+// last position, so that a cursor beyond the screen's edge reads as no motion.
 void mouseoncursor() {
+    lastx = std::clamp(xcur, 0, xfull);
+    lasty = std::clamp(ycur, 0, yfull);
     mousesetpos(xcur, ycur);
-    const MousePositionRecord* at = mousestatus();
-    lastx = at->x;
-    lasty = at->y;
 }
 
 }  // namespace
@@ -102,7 +103,10 @@ void gotocell(int i, int j, const std::function<void()>& showvalues) {
 void mousefromcursor() {
     if (!mouseflag) return;
     mousehide();
-    mouseoncursor();
+    mousesetpos(xcur, ycur);
+    const MousePositionRecord* at = mousestatus();
+    lastx = at->x;
+    lasty = at->y;
 }
 
 void browse(const std::function<void()>& showvalues) {

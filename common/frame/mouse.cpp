@@ -13,7 +13,12 @@ const uint16_t arrowmask[32] = {
 
 const MouseResetRecord* mousereset() {
     static MouseResetRecord r;
+    // A driver knows no Hercules graphics page: for its reset the BIOS says the mode is 6, the
+    // 640 x 200 two-colour mode, and the true mode is put back after it.
+    const uint8_t mode = pc::video_mode_byte();
+    if (CARD == 7) pc::set_video_mode_byte(6);
     const pc::MouseReset m = pc::mouse_reset();
+    pc::set_video_mode_byte(mode);
     r = {m.status & 0xFFFF, m.buttons};
     return &r;
 }

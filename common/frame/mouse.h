@@ -25,6 +25,7 @@ struct MousePressRecord {
 // A 16 x 16 cursor shape: 16 screen-mask words, then 16 cursor-mask words (a left arrow).
 extern const uint16_t arrowmask[32];
 
+// The driver's reset; on a Hercules card with the BIOS video-mode byte at 6 meanwhile.
 const MouseResetRecord* mousereset();
 // Hides the driver's cursor, only while it is shown.
 void mousehide();

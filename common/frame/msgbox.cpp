@@ -53,17 +53,19 @@ void textframe(int width, int height) {
 }
 
 void msgbox(char kind, std::string_view text) {
+    constexpr int width = 78, textcolumn = 7;
     pc::text_window(2, 23, 80, 25);
     pc::clear_text();
-    textframe(78, 3);
+    textframe(width, 3);
     const Tag* tag = tagof(kind);
     if (!tag) return;
     pc::text_background(tag->background);
     pc::goto_xy(tag->column, 1);
     pc::put_text(tag->text);
     pc::text_background(0);
-    pc::goto_xy(7, 2);
-    pc::put_text(text);
+    pc::goto_xy(textcolumn, 2);
+    // A longer text is cut at the frame's right side rather than wrapped over the frame.
+    pc::put_text(text.substr(0, width - textcolumn));
 }
 
 int err(int type, std::string_view arg) {

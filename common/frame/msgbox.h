@@ -22,7 +22,8 @@ extern std::map<int, std::string> msgtexts;
 // `height` rows of the text window.
 void textframe(int width, int height);
 
-// Draws the box with the tag of `kind` (none for another letter) and `text` in it.
+// Draws the box with the tag of `kind` (none for another letter) and `text` in it, cut at the
+// frame's right side.
 void msgbox(char kind, std::string_view text);
 
 // The box for `type` with its text (a "%s" in it replaced by `arg`), then: an error reads one

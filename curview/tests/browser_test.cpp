@@ -77,11 +77,20 @@ TEST(Browser, WithoutDomainTheUserCoordinatesAreTheGridTimesItsStep) {
 }
 
 TEST(Browser, TheMouseMovesByKnotsAsItMovesByPixels) {
-    // The two first mouse entries are the read-backs of the cursor's first place.
+    // Motions of nothing move nothing; the motion after them counts from the cursor.
     const View v =
         browse(fixture(), "move 0 0\nmove 0 0\nmove 3 -2\nkey Enter\nsnapshot s\n", true);
     ASSERT_EQ(v.result.status, 0) << v.result.err;
     expect_panel(v.snap("s"), {" 9.00", " 5.00", " 98.00", " 204.00", " 9.50", "-5.00"});
+}
+
+TEST(Browser, ASnapshotWithTheMouseOnShowsTheCursorAndTheValuesAfterAMotion) {
+    const View v = browse(fixture(), "move 3 -2\nsnapshot s\n", true);
+    ASSERT_EQ(v.result.status, 0) << v.result.err;
+    const pc::Framebuffer fb = v.snap("s");
+    expect_panel(fb, {" 9.00", " 5.00", " 98.00", " 204.00", " 9.50", "-5.00"});
+    EXPECT_TRUE(lit(fb, sx(8), sy(4) - 5)) << "the cursor at its new knot";
+    EXPECT_FALSE(lit(fb, sx(5), sy(2) - 5));
 }
 
 TEST(Browser, StartKnotSearch) {

@@ -92,6 +92,16 @@ TEST(Browser, MouseMotionMovesTheCursorByPixelsAsKnots) {
     EXPECT_TRUE(shows(v.snap("land"), {" 9.00", " 1.00", " 4.00", " 0.00", "9.100E+00"}));
 }
 
+TEST(Browser, MotionsInARowAreEachMeasuredFromTheCursor) {
+    // After the first motion moves the cursor, the mouse is put on it and the last position
+    // is the cursor's own: the second motion is not taken as where the mouse was put.
+    const View v =
+        run(fixture(), "key C\nkey y\nmove 3 0\nmove 0 -2\nkey Enter\nsnapshot s\nkey C\n", {"-p"},
+            true);
+    ASSERT_EQ(v.result.status, 0) << v.result.err;
+    EXPECT_TRUE(shows(v.snap("s"), {" 9.00", " 5.00", " 4.00", " 2.00", "9.500E+00"}));
+}
+
 TEST(Browser, AGridWithoutWaterShowsThePictureWithoutCursor) {
     bktest::Files files = fixture();
     std::string grid = "   11    5    0   0.0   5.0   0.0\n 0\n";

@@ -42,17 +42,6 @@ TEST(LegendTitle, CentredInTwentyCharacters) {
     EXPECT_EQ(read_legend_title(*empty), std::nullopt);
 }
 
-TEST(IsolineValues, OnlyLinesThatHoldANumberAtMostNine) {
-    auto trailing = file("  0.1000E+01\n  0.2000E+01\n\n");
-    EXPECT_EQ(read_isovalues(*trailing), (std::vector<double>{1, 2}));
-    auto mixed = file("  0.1000E+01\r\nvalue\r\n   \r\n  0.3000E+01 x\r\n");
-    EXPECT_EQ(read_isovalues(*mixed), (std::vector<double>{1, 3}));
-    std::string eleven;
-    for (int v = 1; v <= 11; ++v) eleven += std::to_string(v) + "\n";
-    auto many = file(eleven);
-    EXPECT_EQ(read_isovalues(*many).size(), 9u);
-}
-
 TEST(Labels, RecordsUntilOneDoesNotScan) {
     auto f =
         file("  1    1.5000    1.5000\r\n  3    7.5000\r\n    2.5000\r\n  x 1 1\r\n  4 1 1\r\n");

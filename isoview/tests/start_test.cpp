@@ -28,6 +28,26 @@ TEST(Start, NoGraphicsCardIsTheInitgraphError) {
     EXPECT_NE(v.text("box").find("Initgraph error: "), std::string::npos) << v.text("box");
 }
 
+TEST(Start, WithoutADisplayTheInitgraphErrorFitsItsBox) {
+    // No window can open and no script was given: the box goes to the terminal, whole, and
+    // the reason once more after it.
+    const View v = run(fixture(), "", {}, false,
+                       {{"BASINKIT_INPUT", ""},
+                        {"BASINKIT_DISPLAY", ""},
+                        {"DISPLAY", ""},
+                        {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(v.result.status, 255);
+    const std::string& err = v.result.err;
+    const std::string on = "basinkit: no screen to wait for a key on: ";
+    const size_t at = err.find(on);
+    ASSERT_NE(at, std::string::npos) << err;
+    const std::string why = err.substr(at + on.size(), err.find('\n', at) - at - on.size());
+    ASSERT_LE(why.size(), 53u) << why;
+    std::string middle = " \xE2\x94\x82     Initgraph error: " + why + ".";
+    middle += std::string(71 - 18 - why.size(), ' ') + "\xE2\x94\x82\n";
+    EXPECT_NE(err.find(middle), std::string::npos) << err;
+}
+
 TEST(Start, SwitchesClearTheirFeatures) {
     const struct {
         std::vector<std::string> args;

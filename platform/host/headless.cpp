@@ -45,16 +45,16 @@ class Headless final : public Host {
                 // Mouse entries that follow a key belong to the program's next wait for input
                 // (a key poll): a program that reads the mouse to learn where it starts from,
                 // after acting on the key, does not take them. Entries in a row come one to
-                // each poll.
+                // each poll. A snapshot mark waits for a key wait or poll: a mouse poll may
+                // come in the middle of a redraw.
                 // (The machine asks until it gets nothing: `handed_` ends each poll.)
                 unpolled_ = 0;
                 if (handed_) {
                     handed_ = false;
                     return std::nullopt;
                 }
-                hand = std::holds_alternative<SnapshotMark>(head) ||
-                       (mouse && (waiting_ || !after_key_));
-                handed_ = hand && mouse;
+                hand = mouse && (waiting_ || !after_key_);
+                handed_ = hand;
                 break;
         }
         if (!hand) return std::nullopt;

@@ -4,8 +4,9 @@
 //   mouse X Y        the pointer moves to (X, Y), framebuffer pixels
 //   move DX DY       the pointer moves by (DX, DY)
 //   press B | release B | click B    a mouse button (left or right); click is both
-//   snapshot [NAME]  a snapshot of the screen when the program next waits; unnamed, it is
-//                    snapshot-NNN, NNN the number of the mark in the script
+//   snapshot [NAME]  a snapshot of the screen when the program next waits for a key (a key
+//                    read or poll, never a mouse poll); unnamed, it is snapshot-NNN, NNN the
+//                    number of the mark in the script
 // Entries are taken in order as the program asks for input: a key by a key read or poll, a
 // mouse entry by the mouse driver, one to each of its calls. Mouse entries that follow a key
 // wait until the program polls for keys again (its next wait), so that what it does on the

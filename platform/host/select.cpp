@@ -19,7 +19,7 @@ std::unique_ptr<Host> open_host(const Adapter& a, std::string& error) {
     if (auto h = open_window_host(a, error)) return h;
     const char* script = std::getenv("BASINKIT_INPUT");
     if (script && *script) return open_headless_host(a, error);
-    error += " (and no BASINKIT_INPUT for a headless run)";
+    error += "; no BASINKIT_INPUT";
     return nullptr;
 }
 

@@ -147,9 +147,9 @@ TEST(Cursor, DrawingAndErasingRestoresThePicture) {
 }
 
 // gotocell redraws the cursor and calls the panel routine after every try, also when the
-// cursor stays; the mouse is put on the cursor and the last position is what the driver then
-// reports (it holds the position on the screen).
-TEST(Cursor, GotocellDrawsCallsThePanelAndReadsTheMouseBack) {
+// cursor stays; the mouse is put on the cursor, which is the last position, held on the
+// screen as the driver holds its own.
+TEST(Cursor, GotocellDrawsCallsThePanelAndPutsTheMouseOnTheCursor) {
     auto o = frametest::inchild({.mouse = true}, [] {
         init(25);
         pc::set_graph_mode(graphmode);
@@ -182,7 +182,7 @@ TEST(Cursor, GotocellDrawsCallsThePanelAndReadsTheMouseBack) {
 // The browsers' loop: mouse motion of 3 pixels right moves 3 knots, 2 pixels up moves 2 knots
 // up; the cursor keys step; extended keys whose second byte is C (F9) do not end it.
 TEST(Cursor, BrowseByMouseAndKeys) {
-    // The first two mouse polls are gotocell's and browse's reads of the position they set.
+    // The first mouse poll is browse's read of the position it set; a motion of 0 is none.
     const char* script =
         "move 0 0\nmove 0 0\nmove 3 0\nkey Up F9 Alt+C Space\nmove 0 -2\nkey End\nkey c\n";
     auto o = frametest::inchild({.script = script, .mouse = true}, [] {

@@ -69,6 +69,17 @@ TEST(MessageBox, CellByCell) {
     }
 }
 
+TEST(MessageBox, ATextLongerThanItsRowIsCutAtTheFrame) {
+    const std::string text = "Initgraph error: " + std::string(60, 'x') + ".";
+    auto o = inchild({}, [&text] {
+        msgbox('e', text);
+        for (int r = 24; r <= 25; ++r) std::printf("%s\n", frametest::row(r).c_str());
+    });
+    const std::string middle = " \xB3     " + text.substr(0, 71) + "\xB3 ";
+    const std::string bottom = " \xD4" + std::string(76, '\xCD') + "\xBE ";
+    EXPECT_EQ(o.out, middle + "\n" + bottom + "\n");
+}
+
 TEST(MessageBox, QuestionsTakeOnlyYOrNAndPutTheWindowBack) {
     // Enter, Esc and extended keys whose second byte is a letter (Shift+F6 'Y', Alt+F7 'n')
     // leave the question waiting.

@@ -1,13 +1,13 @@
-// The isoline values of the legend.
+// The isoline values of the viewers.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "isoview/files.h"
+#include "common/viewfiles/isovalues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto f =
         pc::InFile::from_text("POINT.AUX", std::string(reinterpret_cast<const char*>(data), size));
-    if (isoview::read_isovalues(*f).size() > 9) std::abort();
+    if (viewfiles::read_isovalues(*f).size() > viewfiles::max_isovalues) std::abort();
     return 0;
 }
