@@ -14,14 +14,11 @@ namespace curcheck {
 
 namespace {
 
-constexpr const char* temp_name = "ADJUST.TMP";
-
-// Removes the outputs of a rewrite that did not complete.
+// Removes the correction file of a rewrite that did not complete.
 struct Unfinished {
-    bool correct = false, temp = false;
+    bool correct = false;
     ~Unfinished() {
         if (correct) pc::remove_file("CORRECT.AUX");
-        if (temp) pc::remove_file(temp_name);
     }
 };
 
@@ -60,9 +57,10 @@ bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomi
         unfinished.correct = true;
         if (auto rest = pc::InFile::open("REST.AUX")) nrest = count_rest(*rest);
     }
-    auto adjust = pc::OutFile::replace(temp_name);
+    // The old ADJUST.AUX stays until the new one is complete, and stays for good when the
+    // rewrite stops before.
+    auto adjust = pc::OutFile::replace("ADJUST.AUX");
     if (!adjust) rt::error_stop("cannot open ADJUST.AUX for writing");
-    unfinished.temp = true;
     p.next();
     write_lines(*adjust, head_records(d));
     write_lines(*adjust, station_records(d));
@@ -85,8 +83,7 @@ bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomi
     }
     if (correct) rt::close_written(*correct);
     if (!adjust->close()) rt::error_stop("cannot write ADJUST.AUX");
-    if (!pc::rename_over(temp_name, "ADJUST.AUX")) rt::error_stop("cannot replace ADJUST.AUX");
-    unfinished.correct = unfinished.temp = false;
+    unfinished.correct = false;
 
     nc = 2 * std::accumulate(acc.begin(), acc.begin() + flow_points, 0) + acc[flow_points];
     return true;

@@ -5,6 +5,7 @@
 #include "common/domain/domain.h"
 #include "common/frame/cursor.h"
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/numbers.h"
 #include "common/frame/startup.h"
@@ -40,9 +41,7 @@ void readmask() {
 void readvelocity() {
     frame::xdown = frame::xview + frame::xscreen - loading_letters * frame::wlett;
     frame::statusline("^ L O A D I N G ", false);
-    velocity = {};
-    if (const auto f = pc::InFile::open("draga.AUX"))
-        velocity = read_velocity(*f, frame::nx, frame::ny);
+    velocity = read_velocity(*frame::openrequired("draga.AUX"), frame::nx, frame::ny);
     if (const auto f = pc::InFile::open("domain.AUX"))
         if (const auto p = domain::read_placement(*f)) placement = *p;
     frame::statusline("", false);

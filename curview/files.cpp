@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/frame/infile.h"
 #include "common/frame/msgbox.h"
 #include "common/viewfiles/scan.h"
 #include "common/viewfiles/viewfiles.h"
@@ -72,8 +73,7 @@ std::optional<Adjust> read_adjust(pc::LineSource& src, bool withstations) {
 }
 
 Adjust load_adjust(bool withstations) {
-    const auto f = pc::InFile::open("adjust.AUX");
-    auto a = f ? read_adjust(*f, withstations) : std::nullopt;
+    auto a = read_adjust(*frame::openrequired("adjust.AUX"), withstations);
     if (!a) frame::baddata("ADJUST.AUX");
     return std::move(*a);
 }

@@ -1,6 +1,7 @@
 #include "curview/inputs.h"
 
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
@@ -13,8 +14,6 @@
 namespace curview {
 
 namespace {
-
-constexpr int e_open = frame::msgcode('e', '3');
 
 const char* const options_text[] = {
     "     P-print,     B-border,     C-continue     ",
@@ -45,8 +44,7 @@ void parameter(std::string_view arg) {
 }
 
 void inputaux() {
-    const auto crtez = pc::InFile::open("crtez.AUX");
-    if (!crtez) frame::fatal(e_open, "CRTEZ.AUX");
+    const auto crtez = frame::openrequired("crtez.AUX");
     const viewfiles::VelocityHead head = viewfiles::read_velocity_head(*crtez);
     frame::title = head.title;
     // A drawing without width would give the picture no scale.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/numbers.h"
 #include "common/viewfiles/viewfiles.h"
@@ -42,22 +43,20 @@ void drawcurrent() {
         g.line(mapx(x1), mapy(y1), mapx(x2), mapy(y2));
     };
     if (natborder)
-        if (const auto f = pc::InFile::open("granica.AUX"))
-            for (const auto& s : viewfiles::read_border(*f)) line(s.x1, s.y1, s.x2, s.y2);
+        for (const auto& s : viewfiles::read_border(*openrequired("granica.AUX")))
+            line(s.x1, s.y1, s.x2, s.y2);
     scalebar();
-    if (const auto f = pc::InFile::open("crtez.AUX")) {
-        for (const auto& s : viewfiles::read_segments(*f)) {
-            if (s.code != 0) {
-                g.circle(mapx(s.x1), mapy(s.y1), 1);
-                line(s.x1, s.y1, s.x1 + scaling * (s.x2 - s.x1), s.y1 + scaling * (s.y2 - s.y1));
-            } else if (numborder) {
-                line(s.x1, s.y1, s.x2, s.y2);
-            }
+    for (const auto& s : viewfiles::read_segments(*openrequired("crtez.AUX"))) {
+        if (s.code != 0) {
+            g.circle(mapx(s.x1), mapy(s.y1), 1);
+            line(s.x1, s.y1, s.x1 + scaling * (s.x2 - s.x1), s.y1 + scaling * (s.y2 - s.y1));
+        } else if (numborder) {
+            line(s.x1, s.y1, s.x2, s.y2);
         }
     }
     if (stationson)
-        if (const auto f = pc::InFile::open("dopun1.AUX"))
-            for (const auto& p : viewfiles::read_positions(*f)) g.circle(mapx(p.x), mapy(p.y), 5);
+        for (const auto& p : viewfiles::read_positions(*openrequired("dopun1.AUX")))
+            g.circle(mapx(p.x), mapy(p.y), 5);
     if (stage == 0) {
         if (const auto f = pc::InFile::open("opaska.AUX")) {
             for (const auto& l : viewfiles::read_text_labels(*f)) {

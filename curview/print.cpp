@@ -4,6 +4,7 @@
 
 #include "common/frame/canvas.h"
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/numbers.h"
 #include "common/frame/picture.h"
 #include "common/viewfiles/viewfiles.h"
@@ -36,23 +37,19 @@ void printcurrent() {
     prnrect(prnleft - 1, prntop - 1, prnleft + prnwidth + 1, prntop + prnheight + 1);
     prnorigin();
     if (natborder)
-        if (const auto f = pc::InFile::open("granica.AUX"))
-            for (const auto& s : viewfiles::read_border(*f)) prnsegment(s.x1, s.y1, s.x2, s.y2);
-    if (const auto f = pc::InFile::open("crtez.AUX")) {
-        for (const auto& s : viewfiles::read_segments(*f)) {
-            if (s.code != 0) {
-                prnellipse(prnmapx(s.x1), prnmapy(s.y1), 1, 1);
-                prnsegment(s.x1, s.y1, s.x1 + scaling * (s.x2 - s.x1),
-                           s.y1 + scaling * (s.y2 - s.y1));
-            } else if (numborder) {
-                prnsegment(s.x1, s.y1, s.x2, s.y2);
-            }
+        for (const auto& s : viewfiles::read_border(*openrequired("granica.AUX")))
+            prnsegment(s.x1, s.y1, s.x2, s.y2);
+    for (const auto& s : viewfiles::read_segments(*openrequired("crtez.AUX"))) {
+        if (s.code != 0) {
+            prnellipse(prnmapx(s.x1), prnmapy(s.y1), 1, 1);
+            prnsegment(s.x1, s.y1, s.x1 + scaling * (s.x2 - s.x1), s.y1 + scaling * (s.y2 - s.y1));
+        } else if (numborder) {
+            prnsegment(s.x1, s.y1, s.x2, s.y2);
         }
     }
     if (stationson)
-        if (const auto f = pc::InFile::open("dopun1.AUX"))
-            for (const auto& p : viewfiles::read_positions(*f))
-                prnellipse(prnmapx(p.x), prnmapy(p.y), 5, 3);
+        for (const auto& p : viewfiles::read_positions(*openrequired("dopun1.AUX")))
+            prnellipse(prnmapx(p.x), prnmapy(p.y), 5, 3);
 }
 
 void printscale() {

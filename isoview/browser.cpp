@@ -8,6 +8,7 @@
 #include "common/domain/domain.h"
 #include "common/frame/cursor.h"
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/numbers.h"
 #include "common/frame/startup.h"
@@ -32,8 +33,7 @@ std::string upper(std::string s) {
 }
 
 void readgrid() {
-    const auto f = pc::InFile::open(gridfile);
-    const auto grid = f ? read_grid(*f) : std::nullopt;
+    const auto grid = read_grid(*frame::openrequired(gridfile));
     if (!grid) baddata(upper(gridfile));
     frame::nx = grid->nx;
     frame::ny = grid->ny;
@@ -47,8 +47,7 @@ void readgrid() {
 
 void readvalues() {
     frame::statusline("^ L O A D I N G ", false);
-    Field field;
-    if (const auto f = pc::InFile::open(fieldfile)) field = read_field(*f, frame::nx, frame::ny);
+    Field field = read_field(*frame::openrequired(fieldfile), frame::nx, frame::ny);
     values = std::move(field.values);
     scale = {};
     if (field.k != 0)

@@ -1,6 +1,7 @@
 #include "isoview/inputs.h"
 
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/msgbox.h"
 #include "common/frame/startup.h"
@@ -14,8 +15,6 @@
 namespace isoview {
 
 namespace {
-
-constexpr int e_open = frame::msgcode('e', '3');
 
 const char* const stage1_options = "     P-print,     B-border,     C-continue     ";
 const char* const stage2_options = "+   move cursor \x1B \x1A  ,++   C-continue";
@@ -40,8 +39,7 @@ void parameter(std::string_view arg) {
 }
 
 void inputaux() {
-    const auto crtez = pc::InFile::open("crtez.AUX");
-    if (!crtez) fatal(e_open, "CRTEZ.AUX");
+    const auto crtez = frame::openrequired("crtez.AUX");
     const viewfiles::DrawingHead head = viewfiles::read_head(*crtez);
     frame::title = head.title;
     // A drawing without width would give the picture no scale.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/frame/globals.h"
+#include "common/frame/infile.h"
 #include "common/frame/layout.h"
 #include "common/frame/mouse.h"
 #include "common/frame/startup.h"
@@ -48,14 +49,13 @@ void pausefield() {
 void drawisolines() {
     pc::Graphics& g = pc::graphics();
     if (frame::natborder)
-        if (const auto f = pc::InFile::open("granica.AUX"))
-            for (const auto& s : viewfiles::read_border(*f)) line(g, s);
+        for (const auto& s : viewfiles::read_border(*frame::openrequired("granica.AUX")))
+            line(g, s);
 
-    std::vector<viewfiles::Segment> segments;
-    if (const auto f = pc::InFile::open("crtez.AUX")) segments = viewfiles::read_segments(*f);
+    const std::vector<viewfiles::Segment> segments =
+        viewfiles::read_segments(*frame::openrequired("crtez.AUX"));
     std::vector<Label> labels;
-    if (labelsavail)
-        if (const auto f = pc::InFile::open("dopun2.AUX")) labels = read_labels(*f);
+    if (labelsavail) labels = read_labels(*frame::openrequired("dopun2.AUX"));
 
     size_t pending = 0;
     long current = 0;
@@ -77,12 +77,10 @@ void drawisolines() {
 
     if (frame::stationson) {
         if (pausing && current != 0) pausefield();
-        if (const auto f = pc::InFile::open("tocke.AUX")) {
-            for (const auto& p : viewfiles::read_positions(*f)) {
-                const int px = frame::mapx(p.x), py = frame::mapy(p.y);
-                g.circle(px, py, 3);
-                g.put_pixel(px, py, frame::maxcol);
-            }
+        for (const auto& p : viewfiles::read_positions(*frame::openrequired("tocke.AUX"))) {
+            const int px = frame::mapx(p.x), py = frame::mapy(p.y);
+            g.circle(px, py, 3);
+            g.put_pixel(px, py, frame::maxcol);
         }
     }
 

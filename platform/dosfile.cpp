@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <random>
 #include <vector>
 
 namespace pc {
@@ -37,6 +38,23 @@ bool entry_exists(const std::string& name) {
 
 constexpr char ctrl_z = '\x1a';
 
+// A new file beside `path` under a name no one else uses (`path`, a dot and six random
+// letters or digits), created exclusively, so that neither a planted link nor another
+// process's file is ever written; its descriptor, or -1.
+int open_temp(const std::string& path, std::string& temp) {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device rd;
+    std::uniform_int_distribution<int> pick(0, sizeof letters - 2);
+    for (int tries = 0; tries < 100; ++tries) {
+        temp = path + '.';
+        for (int k = 0; k < 6; ++k) temp += letters[pick(rd)];
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::optional<std::string> resolve(std::string_view name) {
@@ -64,13 +82,6 @@ bool remove_file(std::string_view name) {
     return path && ::unlink(path->c_str()) == 0;
 }
 
-bool rename_over(std::string_view from, std::string_view to) {
-    auto src = resolve(from);
-    if (!src || !plain_name(to)) return false;
-    std::string dst = resolve(to).value_or(std::string(to));
-    return ::rename(src->c_str(), dst.c_str()) == 0;
-}
-
 // ---- InFile
 
 InFile::InFile(std::string name, std::string text)
@@ -82,11 +93,15 @@ InFile::InFile(std::string name, std::string text)
 std::unique_ptr<InFile> InFile::open(std::string_view name) {
     auto path = resolve(name);
     if (!path) return nullptr;
-    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting and tested before anything is read: a FIFO, a device or a
+    // directory under the name is no input, and must not hold the program.
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st;
     std::string text;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const int flags = ::fcntl(fd, F_GETFL);
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags >= 0 &&
+              ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     char buf[65536];
     while (ok) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -131,7 +146,8 @@ std::optional<std::string> InFile::next() {
 std::unique_ptr<OutFile> OutFile::create_new(std::string_view name) {
     if (!plain_name(name) || exists(name)) return nullptr;
     std::string path(name);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // O_EXCL alone already refuses any link under the name; O_NOFOLLOW says so.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
@@ -147,12 +163,32 @@ std::unique_ptr<OutFile> OutFile::create_new(std::string_view name) {
 std::unique_ptr<OutFile> OutFile::replace(std::string_view name) {
     if (!plain_name(name)) return nullptr;
     std::string path = resolve(name).value_or(std::string(name));
-    std::FILE* f = std::fopen(path.c_str(), "wbe");
-    if (!f) return nullptr;
-    return std::unique_ptr<OutFile>(new OutFile(std::string(name), path, f));
+    struct stat st;
+    const bool had = ::lstat(path.c_str(), &st) == 0;
+    // A directory cannot be replaced, and a file the user made read-only is not, as when
+    // it was rewritten in place; any other entry (a link among them) is replaced itself.
+    if (had && S_ISDIR(st.st_mode)) return nullptr;
+    const bool regular = had && S_ISREG(st.st_mode);
+    if (regular && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return nullptr;
+    std::string temp;
+    int fd = open_temp(path, temp);
+    if (fd < 0) return nullptr;
+    // The new file keeps the permissions of the one it replaces.
+    const bool mode_ok = !regular || ::fchmod(fd, st.st_mode & 0777) == 0;
+    std::FILE* f = mode_ok ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return nullptr;
+    }
+    auto out = std::unique_ptr<OutFile>(new OutFile(std::string(name), path, f));
+    out->temp_ = std::move(temp);
+    return out;
 }
 
 OutFile::~OutFile() {
+    // A replacement left without close() is abandoned: the old file stays as it was.
+    if (f_ && !temp_.empty()) ok_ = false;
     close();
 }
 
@@ -173,10 +209,18 @@ void OutFile::line(std::string_view text) {
 bool OutFile::close() {
     if (!f_) return ok_;
     if (std::fflush(f_) != 0) ok_ = false;
+    // A replacement is on the disk before it takes the old file's place.
+    if (!temp_.empty() && ok_ && ::fsync(::fileno(f_)) != 0 && errno != EINVAL) ok_ = false;
     if (std::fclose(f_) != 0) ok_ = false;
     f_ = nullptr;
-    // A new file that could not be written whole is not left behind half written.
-    if (!ok_ && created_) ::unlink(path_.c_str());
+    if (!temp_.empty()) {
+        // The old entry is replaced by a complete file or not at all.
+        if (ok_ && ::rename(temp_.c_str(), path_.c_str()) != 0) ok_ = false;
+        if (!ok_) ::unlink(temp_.c_str());
+    } else if (!ok_ && created_) {
+        // A new file that could not be written whole is not left behind half written.
+        ::unlink(path_.c_str());
+    }
     return ok_;
 }
 

@@ -19,8 +19,6 @@ std::optional<std::string> resolve(std::string_view name);
 bool exists(std::string_view name);
 // Deletes the file found by resolve(); false when there was none or it could not be deleted.
 bool remove_file(std::string_view name);
-// Renames `from` over `to` (the entry resolve(to) gives, else `to` itself), atomically.
-bool rename_over(std::string_view from, std::string_view to);
 
 // A source of lines: a file of the working directory or the console's standard input.
 // `name()` is what error reports print ("ADJUST.AUX", "standard input"); `line_no()` is the
@@ -37,7 +35,8 @@ class LineSource {
 // A text file read whole when it is opened.
 class InFile final : public LineSource {
   public:
-    // Opens the file that resolve(name) finds; nothing when it cannot be opened.
+    // Opens the file that resolve(name) finds; nothing when it cannot be opened or is no
+    // regular file (a FIFO, a device or a directory is refused at once, never waited on).
     static std::unique_ptr<InFile> open(std::string_view name);
     // Reads lines from a text held in memory (tests, fuzz targets); `name` is for messages.
     static std::unique_ptr<InFile> from_text(std::string_view name, std::string text);
@@ -61,9 +60,14 @@ class InFile final : public LineSource {
 // ok() and close() so the caller can stop.
 class OutFile {
   public:
-    // Creates a new file named `name` (upper case as given); fails when any case variant exists.
+    // Creates a new file named `name` (upper case as given); fails when any case variant
+    // exists, a link among them.
     static std::unique_ptr<OutFile> create_new(std::string_view name);
-    // Creates the file or rewrites the entry that resolve(name) finds.
+    // Replaces the entry that resolve(name) finds, or creates `name`: the text goes to a new
+    // file beside it, which close() renames over that entry once it is written whole. Until
+    // then, and for good when a write fails or the OutFile is dropped without close(), the
+    // old entry stays as it was. A link under the name is replaced, never written through;
+    // a directory or a read-only file is refused.
     static std::unique_ptr<OutFile> replace(std::string_view name);
     ~OutFile();
 
@@ -73,7 +77,8 @@ class OutFile {
     void raw(std::string_view bytes);
     bool ok() const { return ok_; }
     // Flushes and closes; false when anything failed since the file was opened. A file made
-    // by create_new() whose writing failed is removed, so no half-written output is left.
+    // by create_new() whose writing failed is removed, so no half-written output is left; a
+    // replacement takes the old entry's place only now, and only when all of it was written.
     bool close();
     const std::string& name() const { return name_; }
 
@@ -81,10 +86,11 @@ class OutFile {
     OutFile(std::string name, std::string path, std::FILE* f)
         : name_(std::move(name)), path_(std::move(path)), f_(f) {}
     std::string name_;
-    std::string path_;  // the directory entry written
+    std::string path_;  // the directory entry made or replaced
     std::FILE* f_;
     bool ok_ = true;
     bool created_ = false;  // made by create_new: removed again when its writing fails
+    std::string temp_;      // replace(): the new file written, renamed to path_ at close()
 };
 
 }  // namespace pc

@@ -179,6 +179,7 @@ RunResult run(const Run& r, std::string* dir) {
         if (::chdir(wd.c_str()) != 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
             ::dup2(err, 2) < 0)
             ::_exit(127);
+        if (r.prepare) r.prepare();
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }

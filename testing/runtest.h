@@ -2,6 +2,7 @@
 // input and settings, and hand back its exit status, its output and the files it left.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct Run {
     Files files;                             // written into the fixture before the run
     std::map<std::string, std::string> env;  // extra settings (BASINKIT_*)
     int timeout_s = 60;                      // killed after this; a test never hangs
+    // Run in the started process in the fixture directory just before the program: what
+    // Files cannot hold (a FIFO, a link, a directory) or a limit of the process.
+    std::function<void()> prepare;
 };
 
 // Runs in a new directory under the test's temporary directory; the directory is kept

@@ -1,5 +1,9 @@
 #include "testing/viewtest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -21,9 +25,10 @@ std::string View::text(const std::string& name) const {
 
 View run_program(const std::string& program, const bktest::Files& files, const std::string& script,
                  const std::vector<std::string>& args, bool mouse,
-                 const std::map<std::string, std::string>& env) {
+                 const std::map<std::string, std::string>& env, std::function<void()> prepare) {
     bktest::Run r;
     r.program = program;
+    r.prepare = std::move(prepare);
     r.args = args;
     r.files = files;
     r.files["script.in"] = script;
@@ -45,6 +50,27 @@ View run_program(const std::string& program, const bktest::Files& files, const s
     if (text.find("  ERROR  ") == std::string::npos)
         return ::testing::AssertionFailure() << "no error tag in " << text;
     return ::testing::AssertionSuccess();
+}
+
+std::vector<Unopenable> unopenable(const std::string& name) {
+    std::vector<Unopenable> ways{
+        {"a directory",
+         [name] {
+             ::unlink(name.c_str());
+             ::mkdir(name.c_str(), 0755);
+         }},
+        {"a FIFO",
+         [name] {
+             ::unlink(name.c_str());
+             ::mkfifo(name.c_str(), 0644);
+         }},
+    };
+    if (::geteuid() != 0)
+        ways.push_back({"no read permission", [name] {
+                            ::close(::open(name.c_str(), O_WRONLY | O_CREAT, 0644));
+                            ::chmod(name.c_str(), 0);
+                        }});
+    return ways;
 }
 
 std::vector<StartCase> refused_switches() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,13 +24,24 @@ struct View {
     std::string text(const std::string& name) const;  // the text screen of a snapshot
 };
 // `program` of the build over `files` with `script` (no mouse unless `mouse`; `env` adds to
-// or replaces the run's settings).
+// or replaces the run's settings; `prepare` as in bktest::Run).
 View run_program(const std::string& program, const bktest::Files& files, const std::string& script,
                  const std::vector<std::string>& args = {}, bool mouse = false,
-                 const std::map<std::string, std::string>& env = {});
+                 const std::map<std::string, std::string>& env = {},
+                 std::function<void()> prepare = {});
 
 // The run ended with the fatal error box holding `message` (snapshot "box"), exit code 255.
 ::testing::AssertionResult fatal_box(const View& v, const std::string& message);
+
+// The ways a file `name` of a run's fixture can be there and still not open, each planted in
+// place of what the fixture had: a directory, a FIFO without a writer (a run that waits on it
+// is killed by the run's timeout) and, unless the tests run as root who reads it anyway, a
+// file without any permission.
+struct Unopenable {
+    std::string what;
+    std::function<void()> plant;
+};
+std::vector<Unopenable> unopenable(const std::string& name);
 
 // A start of a viewer and the fatal message it ends with.
 struct StartCase {

@@ -1,7 +1,12 @@
 // Whole runs of curcheck with the stand-in figure program.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "curcheck/tests/fixtures.h"
 #include "testing/runtest.h"
@@ -285,6 +290,55 @@ TEST(CurcheckRun, DomainFileKeptWhenNoNewDomainIsWritten) {
             EXPECT_EQ(res.files.at("NOVI.AUX"), "old\r\n");
         }
         EXPECT_EQ(zev_log(res).find("args 1") != std::string::npos, c.status == 0);
+    }
+}
+
+TEST(CurcheckRun, TheRewriteReplacesADJUSTAUXWholeAndNeverWritesThroughALink) {
+    // Links planted at the name of the current data and at the name of the old fixed
+    // temporary file, and a disk that fills during the rewrite.
+    const auto base = testing::small_basin();
+    const std::string data = base.at("ADJUST.AUX");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        int status;
+        bool rewritten;
+        bool moved;  // OTHER.DAT holds the current data the link led to
+    } const cases[] = {
+        {"ADJUST.TMP a link", [] { (void)::symlink("OTHER.DAT", "ADJUST.TMP"); }, 0, true, false},
+        {"ADJUST.AUX a link",
+         [] {
+             (void)::rename("ADJUST.AUX", "OTHER.DAT"), (void)::symlink("OTHER.DAT", "ADJUST.AUX");
+         },
+         0, true, true},
+        {"the disk fills",
+         [] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             const struct rlimit small = {300, 300};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto files = base;
+        files["OTHER.DAT"] = "kept\r\n";
+        auto r = run_of(files, "\n\n\n\n\n");
+        r.prepare = c.plant;
+        std::string dir;
+        const auto res = bktest::run(r, &dir);
+        EXPECT_EQ(res.status, c.status) << res.err;
+        EXPECT_EQ(bktest::read_file(dir + "/OTHER.DAT"), c.moved ? data : "kept\r\n");
+        struct stat st;
+        ASSERT_EQ(::lstat((dir + "/ADJUST.AUX").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(res.files.at("ADJUST.AUX") != data, c.rewritten);
+        EXPECT_EQ(res.files.count("CORRECT.AUX"), c.rewritten ? 1u : 0u);
+        // Nothing but the program's own files is left: no half-written replacement.
+        for (const auto& [name, bytes] : res.files)
+            EXPECT_TRUE(files.count(name) || name == "CORRECT.AUX" || name == "OMIT.AUX" ||
+                        name == "ZEV.LOG")
+                << name;
     }
 }
 

@@ -122,6 +122,18 @@ TEST(Browser, StartKnotSearch) {
     EXPECT_TRUE(has_text(fb, xvalue, ygrid, "     "));
 }
 
+TEST(Browser, AVelocityOrCurrentDataFileThatCannotBeOpenedIsTheFatalMessage) {
+    for (const std::string name : {"DRAGA.AUX", "ADJUST.AUX"}) {
+        for (const auto& u : viewtest::unopenable(name)) {
+            SCOPED_TRACE(name + " " + u.what);
+            const View v =
+                viewtest::run_program("curview", fixture(), "key Y\nsnapshot box\nkey Enter\n",
+                                      {"-1", "-3"}, false, {}, u.plant);
+            EXPECT_TRUE(viewtest::fatal_box(v, "Unable to open file '" + name + "'."));
+        }
+    }
+}
+
 TEST(Browser, ACurrentDataFileBeyondItsLimitsIsInvalidData) {
     for (const char* head : {"  11  81  0.0 5.0 1.0\n", "   1   5  0.0 5.0 1.0\n",
                              "  80  80  0.0 5.0 1.0\n", "  11   5  0.0 x 1.0\n"}) {

@@ -1,8 +1,11 @@
 // Whole runs of melvas on tiny basins: the exit status, the console transcript and every byte
 // of the files written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +248,40 @@ TEST(MelvasRun, StaleDrawingOrLabelsRefused) {
         EXPECT_EQ(res.err, std::string("error: ") + stale + " already exists\n");
         EXPECT_TRUE(bktest::outputs(r, res).empty()) << stale;
     }
+}
+
+TEST(MelvasRun, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+    // A FIFO without a writer would hold the run for good (the run's timeout would end it).
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    } const cases[] = {
+        {"IZVOR.AUX", [] { ::unlink("IZVOR.AUX"), ::mkfifo("IZVOR.AUX", 0644); }},
+        {"LEGEND.AUX", [] { ::unlink("LEGEND.AUX"), ::mkfifo("legend.aux", 0644); }},
+        {"IZVOR.AUX", [] { ::unlink("IZVOR.AUX"), ::mkdir("IZVOR.AUX", 0755); }},
+    };
+    for (const Case& c : cases) {
+        bktest::Run r = bay();
+        r.prepare = c.plant;
+        r.timeout_s = 20;
+        const auto res = bktest::run(r);
+        EXPECT_EQ(res.status, 1) << c.name;
+        EXPECT_EQ(res.err, std::string("error: cannot open ") + c.name + " for reading\n");
+    }
+}
+
+TEST(MelvasRun, ReplacedFilesReplaceALinkNeverItsTarget) {
+    bktest::Run r = bay();
+    r.files["OLD.DAT"] = "kept\r\n";
+    r.prepare = [] { ::symlink("OLD.DAT", "POINT.AUX"), ::symlink("OLD.DAT", "izvoz.aux"); };
+    const auto res = bktest::run(r);
+    ASSERT_EQ(res.status, 0) << res.err;
+    // Only regular files are collected: the names are no links any more.
+    EXPECT_EQ(res.files.at("OLD.DAT"), "kept\r\n");
+    // Both names now hold the run's own files, the one found case-blind under its old name.
+    EXPECT_EQ(res.files.at("POINT.AUX"), "  0.1250E+01\r\n");
+    ASSERT_TRUE(res.files.count("izvoz.aux"));
+    EXPECT_EQ(res.files.count("IZVOZ.AUX"), 0u);
 }
 
 // Without LEGEND.AUX the title is asked for once CRTEZ.AUX is created: a run that stops there

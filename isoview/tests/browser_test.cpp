@@ -57,6 +57,19 @@ TEST(Browser, PanelOfTheStartKnotAndAfterCursorKeys) {
     EXPECT_FALSE(cursor_at(edge, 5, 3)) << "only one cursor";
 }
 
+TEST(Browser, AGridOrFieldFileThatCannotBeOpenedIsTheFatalMessage) {
+    // The field file is read on the stage's screen, the grid file before it.
+    for (const std::string name : {"REZUL0.AUX", "IZVOR.AUX"}) {
+        for (const auto& u : viewtest::unopenable(name)) {
+            SCOPED_TRACE(name + " " + u.what);
+            const View v = viewtest::run_program("isoview", fixture(),
+                                                 "key C\nkey y\nsnapshot box\nkey Enter\n", {"-p"},
+                                                 false, {}, u.plant);
+            EXPECT_TRUE(viewtest::fatal_box(v, "Unable to open file '" + name + "'."));
+        }
+    }
+}
+
 TEST(Browser, ScaledComponentAndRotatedUserCoordinates) {
     bktest::Files files = fixture();
     std::string field = files["REZUL.AUX"];

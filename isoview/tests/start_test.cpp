@@ -21,6 +21,15 @@ TEST(Start, InvalidSwitchesStopBeforeAnyFileIsOpened) {
     }
 }
 
+TEST(Start, ADrawingThatCannotBeOpenedIsTheFatalMessageAndNothingWaitsOnIt) {
+    for (const auto& u : viewtest::unopenable("CRTEZ.AUX")) {
+        SCOPED_TRACE(u.what);
+        const View v = viewtest::run_program("isoview", fixture(), "snapshot box\nkey Enter\n", {},
+                                             false, {}, u.plant);
+        EXPECT_TRUE(viewtest::fatal_box(v, "Unable to open file 'CRTEZ.AUX'."));
+    }
+}
+
 TEST(Start, NoGraphicsCardIsTheInitgraphError) {
     const View v =
         run(fixture(), "snapshot box\nkey Enter\n", {}, false, {{"BASINKIT_CARD", "none"}});

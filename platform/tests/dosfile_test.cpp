@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,6 +35,23 @@ class DosFile : public ::testing::Test {
     static std::string get(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs `body` with files limited to `bytes` (a full disk for the writes of the test).
+    template <class Body>
+    static void size_limited(rlim_t bytes, Body body) {
+        struct rlimit old;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = bytes;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        body();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, old_handler);
+    }
+    static mode_t mode(const std::string& name) {
+        struct stat st;
+        return ::lstat(name.c_str(), &st) == 0 ? st.st_mode : 0;
     }
     static std::vector<std::string> entries() {
         std::vector<std::string> v;
@@ -93,28 +111,31 @@ TEST_F(DosFile, CreateNewFailsWhileAnyCaseVariantExists) {
 
 TEST_F(DosFile, ReplaceKeepsTheExistingEntrysName) {
     put("point.aux", "0.1\r\n0.2\r\n0.3\r\n");
+    ::chmod("point.aux", 0640);
     auto out = pc::OutFile::replace("POINT.AUX");
     ASSERT_TRUE(out);
     EXPECT_EQ(out->name(), "POINT.AUX");
     out->line("  0.5000E+00");
+    // Until it is closed the old file stands as it was, beside the one being written.
+    EXPECT_EQ(get("point.aux"), "0.1\r\n0.2\r\n0.3\r\n");
+    EXPECT_EQ(entries().size(), 2u);
     ASSERT_TRUE(out->close());
     EXPECT_EQ(entries(), std::vector<std::string>{"point.aux"});
     EXPECT_EQ(get("point.aux"), "  0.5000E+00\r\n");
+    EXPECT_EQ(mode("point.aux") & 0777, 0640u);
 
     auto fresh = pc::OutFile::replace("IZVOZ.AUX");
     ASSERT_TRUE(fresh);
     fresh->raw("12");
     ASSERT_TRUE(fresh->close());
     EXPECT_EQ(get("IZVOZ.AUX"), "12");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(mode("IZVOZ.AUX") & 0777, 0666u & ~mask);
 }
 
-TEST_F(DosFile, RemoveAndRenameFollowTheCaseBlindName) {
+TEST_F(DosFile, RemoveFollowsTheCaseBlindName) {
     put("adjust.aux", "old");
-    put("ADJUST.TMP", "new");
-    EXPECT_TRUE(pc::rename_over("adjust.tmp", "ADJUST.AUX"));
-    EXPECT_EQ(entries(), std::vector<std::string>{"adjust.aux"});
-    EXPECT_EQ(get("adjust.aux"), "new");
-    EXPECT_FALSE(pc::rename_over("NONE.TMP", "ADJUST.AUX"));
     EXPECT_TRUE(pc::remove_file("Adjust.Aux"));
     EXPECT_FALSE(pc::remove_file("ADJUST.AUX"));
     EXPECT_TRUE(entries().empty());
@@ -151,33 +172,92 @@ TEST(DosFileLines, LineEndsCtrlZAndLastLine) {
     }
 }
 
-TEST_F(DosFile, FailedWriteIsReportedAtClose) {
-    // An existing entry that leads to a full device: replace() opens it, the writes fail.
-    fs::create_symlink("/dev/full", "FULL.AUX");
-    auto out = pc::OutFile::replace("full.aux");
-    ASSERT_TRUE(out);
-    out->line(std::string(100, 'x'));
-    EXPECT_FALSE(out->close());
-    EXPECT_FALSE(out->ok());
+TEST_F(DosFile, AFailedOrAbandonedReplacementLeavesTheOldFile) {
+    const std::string old = "  0.1000E+01\r\n";
+    struct Case {
+        const char* what;
+        bool full, close;
+    };
+    for (const Case c :
+         {Case{"the disk fills", true, true}, Case{"dropped unclosed", false, false}}) {
+        SCOPED_TRACE(c.what);
+        put("POINT.AUX", old);
+        bool closed = true;
+        size_limited(c.full ? 20 : RLIM_INFINITY, [&] {
+            auto out = pc::OutFile::replace("point.aux");
+            ASSERT_TRUE(out);
+            for (int i = 0; i < 1000; ++i) out->line("  0.5000E+00");
+            if (c.close) closed = out->close();
+            EXPECT_EQ(out->ok(), !c.full);
+        });
+        EXPECT_FALSE(closed && c.close);
+        EXPECT_EQ(get("POINT.AUX"), old);
+        EXPECT_EQ(entries(), std::vector<std::string>{"POINT.AUX"});
+    }
+}
+
+TEST_F(DosFile, LinksUnderTheNameAreReplacedNeverWrittenThrough) {
+    fs::create_directory("sub");
+    put("sub/TARGET", "kept\r\n");
+    fs::create_symlink("sub/TARGET", "REARR.AUX");
+    fs::create_symlink("sub/NONE", "CONFLX.AUX");
+    for (const char* name : {"rearr.aux", "CONFLX.AUX"}) {
+        auto out = pc::OutFile::replace(name);
+        ASSERT_TRUE(out) << name;
+        out->line("new");
+        ASSERT_TRUE(out->close()) << name;
+    }
+    EXPECT_EQ(get("sub/TARGET"), "kept\r\n");
+    EXPECT_FALSE(fs::exists("sub/NONE"));
+    for (const char* name : {"REARR.AUX", "CONFLX.AUX"}) {
+        EXPECT_TRUE(S_ISREG(mode(name))) << name;
+        EXPECT_EQ(get(name), "new\r\n") << name;
+    }
+    // A new file is never made through a link either, a dangling one included.
+    fs::create_symlink("sub/MADE", "CRTEZ.AUX");
+    EXPECT_FALSE(pc::OutFile::create_new("CRTEZ.AUX"));
+    EXPECT_FALSE(fs::exists("sub/MADE"));
+}
+
+TEST_F(DosFile, ReplaceRefusesADirectoryAndAReadOnlyFile) {
+    fs::create_directory("REARR.AUX");
+    EXPECT_FALSE(pc::OutFile::replace("REARR.AUX"));
+    put("POINT.AUX", "old");
+    ::chmod("POINT.AUX", 0444);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(pc::OutFile::replace("POINT.AUX"));
+    }
+    EXPECT_EQ(get("POINT.AUX"), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"POINT.AUX", "REARR.AUX"}));
+}
+
+TEST_F(DosFile, OnlyARegularFileIsAnInputAndNothingWaits) {
+    // Opening a FIFO that has no writer would wait for good: the alarm ends a test that does.
+    ASSERT_EQ(::mkfifo("CRTEZ.AUX", 0644), 0);
+    fs::create_directory("IZVOR.AUX");
+    fs::create_symlink("/dev/zero", "REZUL.AUX");
+    put("sub.dat", "1 2\r\n");
+    fs::create_symlink("sub.dat", "POINT.AUX");
+    ::alarm(20);
+    for (const char* name : {"crtez.AUX", "izvor.AUX", "rezul.AUX"})
+        EXPECT_FALSE(pc::InFile::open(name)) << name;
+    ::alarm(0);
+    // A link to a regular file is a good input.
+    const auto linked = pc::InFile::open("point.AUX");
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->next(), "1 2");
 }
 
 TEST_F(DosFile, FailedCreateNewLeavesNoPartialFile) {
     // A file size limit makes the write fail part way.
-    struct rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 10;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    auto out = pc::OutFile::create_new("CRTEZB.AUX");
-    bool opened = out != nullptr;
-    bool closed = true;
-    if (opened) {
+    bool opened = false, closed = true;
+    size_limited(10, [&] {
+        auto out = pc::OutFile::create_new("CRTEZB.AUX");
+        opened = out != nullptr;
+        if (!opened) return;
         for (int i = 0; i < 1000; ++i) out->line("  0.00  0.00  1.00  1.00 1");
         closed = out->close();
-    }
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, old_handler);
+    });
     ASSERT_TRUE(opened);
     EXPECT_FALSE(closed);
     EXPECT_FALSE(pc::exists("CRTEZB.AUX"));
