@@ -87,7 +87,7 @@ void write_values(const std::vector<Location>& list) {
     rt::NewFile out(output_name);
     for (const Location& l : list) {
         const rt::Item items[] = {l.i, l.j, l.c};
-        out.out().line(rt::format("(2I4,E11.4)", items).lines.at(0));
+        out.line(rt::format("(2I4,E11.4)", items).lines.at(0));
     }
     out.close();
 }

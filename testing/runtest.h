@@ -23,6 +23,10 @@ struct Run {
     Files files;                             // written into the fixture before the run
     std::map<std::string, std::string> env;  // extra settings (BASINKIT_*)
     int timeout_s = 60;                      // killed after this; a test never hangs
+    // When not 0, no file of the run grows beyond this many bytes (RLIMIT_FSIZE, SIGXFSZ
+    // ignored): a write past it fails as on a full disk. The run's standard output and error
+    // are files under the same limit.
+    long file_size_limit = 0;
 };
 
 // Runs in a new directory under the test's temporary directory; the directory is kept
