@@ -38,13 +38,14 @@ int read_integers(pc::InFile& src, int32_t* out, int max) {
 
 }  // namespace
 
-std::optional<std::vector<Location>> read_locations(pc::LineSource& src) {
+std::vector<Location> read_locations(pc::LineSource& src) {
     std::vector<Location> list;
     while (list.size() < max_locations) {
         const std::optional<std::string> line = src.next();
         if (!line) break;
         float v[3];
-        if (!READREALS(*line, line_width, 3, v)) return std::nullopt;
+        if (!READREALS(*line, line_width, 3, v))
+            rt::detail::stop_on_line(src, "three numbers I J C wanted");
         list.push_back({coordinate(src, v[0]), coordinate(src, v[1]), v[2]});
     }
     return list;

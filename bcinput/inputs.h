@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/dosfile.h"
@@ -17,10 +16,10 @@ struct Location {
     float c;       // ppb: the list's placeholder until the typed value replaces it
 };
 
-// The first 100 lines, each cut to 79 columns and read by READREALS as I, J, C. Nothing when a
-// line does not give three numbers (the run then ends quietly). A coordinate outside
+// The first 100 lines, each cut to 79 columns and read by READREALS as I, J, C. A line that
+// does not give three numbers (an empty or blank line too), or a coordinate outside
 // -128..127, the range of the location's fields, is an error stop naming the line.
-std::optional<std::vector<Location>> read_locations(pc::LineSource& src);
+std::vector<Location> read_locations(pc::LineSource& src);
 
 // Line 1 NX NY and a real (list-directed), checked against the grid limits and set in the grid
 // block; then NX records (80I1) of NY knot codes, codes[GRIDINDEX(I,J)-1]. A short file or

@@ -83,4 +83,11 @@ bool READREALS(std::string_view text, int32_t l, int32_t n, float* values) {
     return true;
 }
 
+bool READDIGIT(std::string_view text, int32_t& digit) {
+    const char c = text.empty() ? ' ' : text[0];
+    if (c != ' ' && !is_digit(c)) return false;
+    digit = c == ' ' ? 0 : c - '0';
+    return true;
+}
+
 }  // namespace bcinput

@@ -22,6 +22,7 @@ namespace bcinput {
 namespace {
 
 constexpr const char* output_name = "CONFLX.AUX";
+constexpr const char* drawing_name = "CRTEZ.AUX";
 
 // Colour mode and the colour indices: monochrome without INDCOL.DAT, on a Hercules card or
 // with MONO.GPH, and then IBK 0 and ITX 15.
@@ -36,9 +37,10 @@ PictureColours colour_settings(int adapter, Colours& c) {
     return {colour_mode, 0, c.water, c.marker, c.itx};
 }
 
-// The location list shown one by one on the picture, each value typed in its field. False
-// when the run ended before every location had its value.
-bool ask_values(std::vector<Location>& list, std::vector<int32_t>& codes, PictureColours& pic) {
+// The location list shown one by one on the picture, each value typed in its field. Without a
+// graphics mode the run ends, having done nothing, after its own message; a current drawing
+// that cannot be opened is an error stop.
+void ask_values(std::vector<Location>& list, std::vector<int32_t>& codes, PictureColours& pic) {
     bool text_mode = true;
     for (size_t k = 0; k < list.size();) {
         const int32_t i = list[k].i, j = list[k].j;
@@ -48,7 +50,7 @@ bool ask_values(std::vector<Location>& list, std::vector<int32_t>& codes, Pictur
                 rt::con::write("(/,' No graphics mode available.',/)");
                 grid::PAUSEENTER();
                 TEXTMODE();
-                return false;
+                rt::failed_end();
             }
             text_mode = false;
             set_world(grid::NX);
@@ -60,7 +62,7 @@ bool ask_values(std::vector<Location>& list, std::vector<int32_t>& codes, Pictur
         }
         if (draw && !basin_picture(codes, pic)) {
             TEXTMODE();
-            return false;
+            rt::error_stop(std::string("cannot open ") + drawing_name + " for reading");
         }
         location_marker(i, j, pic);
         press_enter_box(pic.itx);
@@ -80,14 +82,13 @@ bool ask_values(std::vector<Location>& list, std::vector<int32_t>& codes, Pictur
         list[k].c = v;
         ++k;
     }
-    return true;
 }
 
 void write_values(const std::vector<Location>& list) {
     rt::NewFile out(output_name);
     for (const Location& l : list) {
         const rt::Item items[] = {l.i, l.j, l.c};
-        out.out().line(rt::format("(2I4,E11.4)", items).lines.at(0));
+        out.line(rt::format("(2I4,E11.4)", items).lines.at(0));
     }
     out.close();
 }
@@ -96,23 +97,18 @@ void write_values(const std::vector<Location>& list) {
 
 void run() {
     std::vector<Location> list;
-    if (auto f = pc::InFile::open("BOUNCON.AUX")) {
-        auto read = read_locations(*f);
-        if (!read) return;
-        list = std::move(*read);
-    }
-    auto zaton = pc::InFile::open("ZATON.AUX");
-    if (!zaton) return;
-    std::vector<int32_t> codes = read_grid_mask(*zaton);
-    zaton.reset();
-    // The values typed below would be lost if the output could not be created at the end.
+    if (pc::exists("BOUNCON.AUX")) list = read_locations(*rt::open_required("BOUNCON.AUX"));
+    std::vector<int32_t> codes = read_grid_mask(*rt::open_required("ZATON.AUX"));
+    // The values typed below would be lost if the output could not be created at the end, or
+    // if the picture they are typed on could not be drawn.
     if (pc::exists(output_name)) rt::error_stop(std::string(output_name) + " already exists");
+    if (!list.empty()) rt::open_required(drawing_name);
 
     const int adapter = VIDEOADAPTER();
     if (adapter == pc::video::no_adapter) {
         rt::con::write("(/,' Unrecognized graphics card.')");
         TEXTMODE();
-        return;
+        rt::failed_end();
     }
     Colours colours;
     PictureColours pic = colour_settings(adapter, colours);
@@ -122,7 +118,7 @@ void run() {
     grid::PAUSEENTER();
     TEXTMODE();
 
-    if (!ask_values(list, codes, pic)) return;
+    ask_values(list, codes, pic);
     write_values(list);
     TEXTMODE();
 }

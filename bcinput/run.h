@@ -3,7 +3,8 @@
 
 namespace bcinput {
 
-// Returns at every normal end, also the quiet ones; error stops throw rt::ErrorStop.
+// Returns at every normal end; error stops, and the ends after its own message that leave
+// nothing done, throw rt::ErrorStop.
 void run();
 
 }  // namespace bcinput

@@ -31,12 +31,12 @@ std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
 }
 
 Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) : out_(file_name) {
-    out_.out().line(rt::fmt_A(title, 80));
-    out_.out().line(extent_record(nx, ny, nclass));
+    out_.line(rt::fmt_A(title, 80));
+    out_.line(extent_record(nx, ny, nclass));
 }
 
 void Drawing::polygon(int32_t cls, std::span<const Vertex> v) {
-    out_.out().line(polygon_record(cls, v));
+    out_.line(polygon_record(cls, v));
 }
 
 void Drawing::line(Vertex a, Vertex b) {

@@ -22,9 +22,9 @@ std::string polygon_record(int32_t cls, std::span<const Vertex> v);
 
 class Drawing {
   public:
-    // Creates CRTEZB.AUX as a new file and writes the title (A80) and the extent; an existing
-    // file is an error stop and stays as it was. A drawing not closed, as when the run stops
-    // on an error half way, is removed again.
+    // Creates CRTEZB.AUX as a new file (rt::NewFile) and writes the title (A80) and the
+    // extent; an existing file is an error stop and stays as it was. When the run stops on a
+    // damaged overlay the records written up to then stay; a failed write removes the file.
     Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass);
     void polygon(int32_t cls, std::span<const Vertex> v);
     void line(Vertex a, Vertex b);

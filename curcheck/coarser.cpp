@@ -49,11 +49,12 @@ void write_coarser_domain(const Proposal& prop) {
         record("(2I4,3E13.5)", {size.nx, size.ny, d[2], d[3], d[4]}),
         record("(5E13.5)", std::vector<rt::Item>(e.begin(), e.end())),
     };
-    auto novi = pc::OutFile::create_new("NOVI.AUX");
+    auto novi = rt::NewFile::try_create("NOVI.AUX");
     if (!novi) return;
     for (const auto& r : recs) novi->line(r);
-    rt::close_written(*novi);
+    novi->close();
     if (!pc::remove_file(domain::file_name)) rt::error_stop("cannot delete DOMAIN.AUX");
+    novi->keep();
 }
 
 }  // namespace curcheck

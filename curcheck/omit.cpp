@@ -54,11 +54,11 @@ void show_notice(int itx) {
 }  // namespace
 
 void omission_notice() {
-    auto omit = pc::OutFile::create_new("OMIT.AUX");
+    auto omit = rt::NewFile::try_create("OMIT.AUX");
     if (!omit) return;
     const std::vector<rt::Item> nx{grid::NX};
     omit->line(rt::format_checked("(20I4)", nx, "OMIT.AUX").lines.at(0));
-    rt::close_written(*omit);
+    omit->close();
 
     rt::con::clear_screen();
     auto indcol = pc::InFile::open("INDCOL.DAT");

@@ -12,17 +12,17 @@ std::string segment_record(float x1, float y1, float x2, float y2, int32_t code)
 Drawing::Drawing() : out_("CRTEZ.AUX") {}
 
 void Drawing::title(std::string_view text) {
-    out_.out().line(rt::fmt_A(text, 80));
+    out_.line(rt::fmt_A(text, 80));
 }
 
 void Drawing::extent(int32_t nx, int32_t ny) {
-    out_.out().line(rt::fmt_F(0, 7, 2) + rt::fmt_F(0, 7, 2) +
-                    rt::fmt_F(static_cast<float>(nx - 1), 7, 2) +
-                    rt::fmt_F(static_cast<float>(ny - 1), 7, 2));
+    out_.line(rt::fmt_F(0, 7, 2) + rt::fmt_F(0, 7, 2) +
+              rt::fmt_F(static_cast<float>(nx - 1), 7, 2) +
+              rt::fmt_F(static_cast<float>(ny - 1), 7, 2));
 }
 
 void Drawing::segment(float x1, float y1, float x2, float y2, int32_t code) {
-    out_.out().line(segment_record(x1, y1, x2, y2, code));
+    out_.line(segment_record(x1, y1, x2, y2, code));
 }
 
 void Drawing::close() {

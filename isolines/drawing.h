@@ -15,8 +15,7 @@ std::string segment_record(float x1, float y1, float x2, float y2, int32_t code)
 
 class Drawing {
   public:
-    // Creates CRTEZ.AUX as a new file; an existing file is an error stop. A drawing not closed
-    // is removed again.
+    // Creates CRTEZ.AUX as a new file (rt::NewFile); an existing file is an error stop.
     Drawing();
     // Line 1: the title, cut or filled to 80 characters.
     void title(std::string_view text);

@@ -28,7 +28,7 @@ std::string label_record(const Label& label) {
 void write_labels(std::span<const Label> labels) {
     rt::NewFile out("DOPUN2.AUX");
     for (const Label& l : labels)
-        if (l.number != 0) out.out().line(label_record(l));
+        if (l.number != 0) out.line(label_record(l));
     out.close();
 }
 

@@ -83,7 +83,11 @@ std::unique_ptr<Drawing> titled_drawing() {
         buffer = rt::con::ask_line();
     }
     rt::con::empty_line_group();
-    out->title(" " + rt::fmt_A(buffer, 78) + " ");
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
+    std::string title = " ";
+    title += rt::fmt_A(buffer, 78);
+    title += ' ';
+    out->title(title);
     return out;
 }
 
@@ -148,19 +152,20 @@ void run() {
     if (illustrate && weights.scales(h.kcomp))
         for (float& v : c) v = weights.scale(h.kcomp, v);
 
-    // A run that draws refuses a stale drawing or label file before it writes anything.
-    if (illustrate)
-        for (const char* name : {"CRTEZ.AUX", "DOPUN2.AUX"})
-            if (pc::exists(name)) rt::error_stop(std::string(name) + " already exists");
+    // A run refuses the new files it is to write before it writes anything: the drawing and
+    // the label file, or for a trivial component its marker.
+    const std::vector<const char*> outputs =
+        illustrate ? std::vector{"CRTEZ.AUX", "DOPUN2.AUX"} : std::vector{"CRTEZB.AUX"};
+    for (const char* name : outputs)
+        if (pc::exists(name)) rt::error_stop(std::string(name) + " already exists");
     if (components) hand_over(*field);
     field.reset();
 
     if (!illustrate) {
         izvor.reset();
-        auto marker = pc::OutFile::create_new("CRTEZB.AUX");
-        if (!marker) return;
-        marker->line(rt::fmt_A("TRIVIAL", 80));
-        rt::close_written(*marker);
+        rt::NewFile marker("CRTEZB.AUX");
+        marker.line(rt::fmt_A("TRIVIAL", 80));
+        marker.close();
         return;
     }
 

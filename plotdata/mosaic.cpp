@@ -11,12 +11,12 @@ std::string outline_record(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
     return rt::format_checked("(4I3)", items, "MOSAIC.AUX").lines.at(0);
 }
 
-void write_excluded_path(pc::OutFile& out, const std::vector<conc::Point>& path) {
+void write_excluded_path(rt::NewFile& out, const std::vector<conc::Point>& path) {
     for (size_t n = 1; n < path.size(); ++n)
         out.line(outline_record(path[n - 1].i, path[n - 1].j, path[n].i, path[n].j));
 }
 
-void write_domain_outline(pc::OutFile& out, const std::vector<int32_t>& work) {
+void write_domain_outline(rt::NewFile& out, const std::vector<int32_t>& work) {
     const std::span<const int32_t> plane1(work.data(), static_cast<size_t>(grid::NXY));
     for (const grid::KnotEdge& e : grid::domain_outline(plane1))
         out.line(outline_record(e.i1, e.j1, e.i2, e.j2));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/grid/concfiles.h"
-#include "platform/dosfile.h"
+#include "common/records/files.h"
 
 namespace plot {
 
@@ -16,9 +16,9 @@ std::string outline_record(int32_t i1, int32_t j1, int32_t i2, int32_t j2);
 
 // The excluded points as one path: each point joined to the one before, so n points give
 // n - 1 records.
-void write_excluded_path(pc::OutFile& out, const std::vector<conc::Point>& path);
+void write_excluded_path(rt::NewFile& out, const std::vector<conc::Point>& path);
 
 // The domain outline of plane 1 of the working grid `work`, one record per edge.
-void write_domain_outline(pc::OutFile& out, const std::vector<int32_t>& work);
+void write_domain_outline(rt::NewFile& out, const std::vector<int32_t>& work);
 
 }  // namespace plot

@@ -9,14 +9,14 @@ namespace {
 // Every segment of a traced triangle becomes a record the moment it is found.
 class RecordSink final : public grid::TraceSink {
   public:
-    RecordSink(pc::OutFile& out, int32_t k) : out_(out), k_(k) {}
+    RecordSink(rt::NewFile& out, int32_t k) : out_(out), k_(k) {}
     void triangle(int32_t i, int32_t j, const grid::TriangleSegments& t) override {
         for (const grid::TraceSegment& s : t.segments())
             out_.line(segment_record(k_, i, j, s.a.x, s.a.y, s.b.x, s.b.y));
     }
 
   private:
-    pc::OutFile& out_;
+    rt::NewFile& out_;
     int32_t k_;
 };
 
@@ -33,7 +33,7 @@ std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, 
     return rt::format_checked("(3I3,4F6.2)", items, "POLUPO.AUX").lines.at(0);
 }
 
-void trace_isolines(pc::OutFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
+void trace_isolines(rt::NewFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
                     const std::vector<float>& iso) {
     rt::ProgressLine progress = progress_wait();
     for (size_t k = 1;; ++k) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/files.h"
 #include "common/records/progress.h"
-#include "platform/dosfile.h"
 
 namespace plot {
 
@@ -24,7 +24,7 @@ inline rt::ProgressLine progress_wait() {
 // Traces isoline K = 1.. of `iso` cell by cell with the plot program's rules, appending its
 // records to `out`, with PROGRESSWAIT once before every isoline and once after the last.
 // The excluded knots of plane 2 of `work` take substitute values in `field`.
-void trace_isolines(pc::OutFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
+void trace_isolines(rt::NewFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
                     const std::vector<float>& iso);
 
 }  // namespace plot

@@ -48,13 +48,13 @@ std::optional<Basin> read_basin() {
 }
 
 // MOSAIC.AUX complete, then POLUPO.AUX traced. Both names are tested before either file is
-// created, and an error stop removes both again, so it never leaves half a set of plot files.
+// created, and a failed write removes both again, so it never leaves half a set of plot files.
 void write_plot_files(Basin& b, const std::vector<float>& iso) {
     for (const char* name : {"POLUPO.AUX", "MOSAIC.AUX"})
         if (pc::exists(name)) rt::error_stop(std::string(name) + " already exists");
     rt::NewFile polupo("POLUPO.AUX");
     rt::NewFile mosaic("MOSAIC.AUX");
-    polupo.out().line(extent_record(grid::NX, grid::NY));
+    polupo.line(extent_record(grid::NX, grid::NY));
 
     if (auto opier = pc::InFile::open("OPIER.AUX")) {
         const std::vector<conc::Point> path =
@@ -63,13 +63,13 @@ void write_plot_files(Basin& b, const std::vector<float>& iso) {
         for (const conc::Point& p : path)
             if (b.work[grid::GRIDINDEX(p.i, p.j) - 1] == 1)
                 b.work[grid::GRIDINDEX2(p.i, p.j) - 1] = -1;
-        write_excluded_path(mosaic.out(), path);
+        write_excluded_path(mosaic, path);
     }
-    write_domain_outline(mosaic.out(), b.work);
+    write_domain_outline(mosaic, b.work);
     mosaic.close();
 
     rt::con::cursor(false);
-    trace_isolines(polupo.out(), b.field, b.work, iso);
+    trace_isolines(polupo, b.field, b.work, iso);
     polupo.close();
     rt::con::cursor(true);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,6 +181,12 @@ RunResult run(const Run& r, std::string* dir) {
             ::dup2(err, 2) < 0)
             ::_exit(127);
         if (r.prepare) r.prepare();
+        if (r.file_size_limit != 0) {
+            const rlim_t n = static_cast<rlim_t>(r.file_size_limit);
+            const struct rlimit lim = {n, n};
+            if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &lim) != 0)
+                ::_exit(127);
+        }
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }

@@ -27,6 +27,10 @@ struct Run {
     // Run in the started process in the fixture directory just before the program: what
     // Files cannot hold (a FIFO, a link, a directory) or a limit of the process.
     std::function<void()> prepare;
+    // When not 0, no file of the run grows beyond this many bytes (RLIMIT_FSIZE, SIGXFSZ
+    // ignored): a write past it fails as on a full disk. The run's standard output and error
+    // are files under the same limit.
+    long file_size_limit = 0;
 };
 
 // Runs in a new directory under the test's temporary directory; the directory is kept

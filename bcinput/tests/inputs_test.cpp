@@ -34,38 +34,42 @@ void expect_stop(const char* file, const std::string& t, Read read, const std::s
 
 TEST(Locations, RoundedHalvesAwayFromZeroAndTheFirstHundredLines) {
     auto src = text("BOUNCON.AUX", "12.5,7.5,0\r\n-2.5 3 1\r\n 39.0,  8.0,  4.5\n");
-    auto list = read_locations(*src);
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->size(), 3u);
-    EXPECT_EQ((*list)[0].i, 13);
-    EXPECT_EQ((*list)[0].j, 8);
-    EXPECT_EQ((*list)[1].i, -3);
-    EXPECT_EQ((*list)[2].i, 39);
-    EXPECT_FLOAT_EQ((*list)[2].c, 4.5f);
+    const std::vector<Location> list = read_locations(*src);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].i, 13);
+    EXPECT_EQ(list[0].j, 8);
+    EXPECT_EQ(list[1].i, -3);
+    EXPECT_EQ(list[2].i, 39);
+    EXPECT_FLOAT_EQ(list[2].c, 4.5f);
 
     std::string many;
     for (int k = 1; k <= 101; ++k) many += std::to_string(k % 100) + " 2 3\n";
     many += "not read\n";
-    auto hundred = read_locations(*text("BOUNCON.AUX", many));
-    ASSERT_TRUE(hundred);
-    EXPECT_EQ(hundred->size(), 100u);
-    EXPECT_EQ(hundred->back().i, 0);
-
-    // Columns beyond 79 are not read.
-    auto cut = read_locations(*text("BOUNCON.AUX", std::string(77, ' ') + "1 2 3\n"));
-    EXPECT_FALSE(cut);
+    const std::vector<Location> hundred = read_locations(*text("BOUNCON.AUX", many));
+    EXPECT_EQ(hundred.size(), 100u);
+    EXPECT_EQ(hundred.back().i, 0);
+    EXPECT_TRUE(read_locations(*text("BOUNCON.AUX", "")).empty());
 }
 
-TEST(Locations, ALineWithoutThreeNumbersEndsTheList) {
-    for (const char* t : {"1 2 3\n\n", "1 2 3\n   \n4 5 6\n", "1 2\n", "1 2 x\n"})
-        EXPECT_FALSE(read_locations(*text("BOUNCON.AUX", t))) << t;
-    auto none = read_locations(*text("BOUNCON.AUX", ""));
-    ASSERT_TRUE(none);
-    EXPECT_TRUE(none->empty());
+// An empty or blank line too, and a line whose numbers stand beyond column 79.
+TEST(Locations, ALineWithoutThreeNumbersIsAnErrorStopNamingIt) {
+    const struct {
+        std::string t;
+        const char* line;
+    } cases[] = {
+        {"1 2 3\n\n", "line 2 "},
+        {"1 2 3\n   \n4 5 6\n", "line 2 "},
+        {"1 2\n", "line 1 "},
+        {"4 5 6\n1 2 x\n", "line 2 "},
+        {std::string(77, ' ') + "1 2 3\n", "line 1 "},
+    };
+    for (const auto& c : cases)
+        expect_stop("BOUNCON.AUX", c.t, read_locations,
+                    std::string(c.line) + "of BOUNCON.AUX: three numbers I J C wanted");
 }
 
 TEST(Locations, ACoordinateBeyondItsEightBitsIsAnErrorStop) {
-    EXPECT_EQ(read_locations(*text("BOUNCON.AUX", "127.4 -128.4 0\n"))->front().j, -128);
+    EXPECT_EQ(read_locations(*text("BOUNCON.AUX", "127.4 -128.4 0\n")).front().j, -128);
     for (const char* t : {"1 2 3\n127.5 1 0\n", "1 -128.5 0\n", "1E9 1 0\n"})
         expect_stop("BOUNCON.AUX", t, read_locations, "of BOUNCON.AUX: location outside");
 }

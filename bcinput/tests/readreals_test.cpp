@@ -1,4 +1,4 @@
-// READREALS on the lines of the location list and on typed values.
+// READREALS on the lines of the location list and on typed values; READDIGIT.
 #include "bcinput/readreals.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,24 @@ TEST(ReadReals, SplitsAtBlanksAndCommasAndReadsFifteenColumnFields) {
         EXPECT_EQ(READREALS(c.text, c.l, c.n, v.data()), c.ok) << "'" << c.text << "'";
         for (size_t k = 0; k < v.size(); ++k)
             EXPECT_FLOAT_EQ(v[k], c.values[k]) << "'" << c.text << "' value " << k;
+    }
+}
+
+TEST(ReadDigit, TheFirstCharacterAsOneDigitABlankAsZero) {
+    const struct {
+        std::string text;
+        bool ok;
+        int32_t digit;  // what stands in the digit afterwards (-1 = untouched)
+    } cases[] = {
+        {"7", true, 7},     {"0123", true, 0}, {"9" + std::string(79, 'x'), true, 9},
+        {" 5", true, 0},    {"", true, 0},     {"x", false, -1},
+        {"-1", false, -1},  {"+1", false, -1}, {".5", false, -1},
+        {"\t3", false, -1},
+    };
+    for (const auto& c : cases) {
+        int32_t digit = -1;
+        EXPECT_EQ(READDIGIT(c.text, digit), c.ok) << c.text;
+        EXPECT_EQ(digit, c.digit) << c.text;
     }
 }
 

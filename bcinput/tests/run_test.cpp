@@ -130,25 +130,33 @@ TEST(BcinputRun, ColourModeByCardColourFileAndMonochromeMarker) {
     }
 }
 
-TEST(BcinputRun, QuietEndsWriteNothing) {
+// An input that is missing or unreadable is an error stop naming it before the notice, so no
+// typed value is lost; a machine without the graphics the run needs ends with its own
+// message. Each exits 1 and writes nothing.
+TEST(BcinputRun, EndsWithoutOutputSaySoAndExitOne) {
     struct Case {
         const char* what;
         const char* file;     // changed
         const char* content;  // null: removed
         const char* card;
-        std::string out;
+        std::string out, err;
     };
     const std::string no_mode =
         std::string(notice_transcript) +
         "\n\nNo graphics mode available.\n\n\nPress ENTER to continue \n\n\n";
+    const std::string not_three = " of BOUNCON.AUX: three numbers I J C wanted\n";
     const Case cases[] = {
-        {"an empty last line", "BOUNCON.AUX", "4 3 0\n\n", "vga", ""},
-        {"two numbers", "BOUNCON.AUX", "4 3 0\n6 4\n", "vga", ""},
-        {"no grid mask", "ZATON.AUX", nullptr, "vga", ""},
-        {"no adapter", "BOUNCON.AUX", "4 3 0\n", "none", "\nUnrecognized graphics card.\n"},
-        {"cga", "BOUNCON.AUX", "4 3 0\n", "cga", no_mode},
-        {"mcga without its 16-colour mode", "BOUNCON.AUX", "4 3 0\n", "mcga", no_mode},
-        {"no current drawing", "CRTEZ.AUX", nullptr, "vga", std::string(notice_transcript) + "\n"},
+        {"an empty last line", "BOUNCON.AUX", "4 3 0\n\n", "vga", "", "error: line 2" + not_three},
+        {"a blank line", "BOUNCON.AUX", "4 3 0\n  \n6 4 1\n", "vga", "",
+         "error: line 2" + not_three},
+        {"two numbers", "BOUNCON.AUX", "4 3 0\n6 4\n", "vga", "", "error: line 2" + not_three},
+        {"no grid mask", "ZATON.AUX", nullptr, "vga", "",
+         "error: cannot open ZATON.AUX for reading\n"},
+        {"no current drawing", "CRTEZ.AUX", nullptr, "vga", "",
+         "error: cannot open CRTEZ.AUX for reading\n"},
+        {"no adapter", "BOUNCON.AUX", "4 3 0\n", "none", "\nUnrecognized graphics card.\n", ""},
+        {"cga", "BOUNCON.AUX", "4 3 0\n", "cga", no_mode, ""},
+        {"mcga without its 16-colour mode", "BOUNCON.AUX", "4 3 0\n", "mcga", no_mode, ""},
     };
     for (const Case& c : cases) {
         bktest::Files files = fixture();
@@ -157,14 +165,19 @@ TEST(BcinputRun, QuietEndsWriteNothing) {
         else
             files.erase(c.file);
         const Bc r = run(files, "", "\n\n", {{"BASINKIT_CARD", c.card}});
-        EXPECT_EQ(r.result.status, 0) << c.what << r.result.err;
+        EXPECT_EQ(r.result.status, 1) << c.what;
         EXPECT_EQ(r.result.out, c.out) << c.what;
+        EXPECT_EQ(r.result.err, c.err) << c.what;
         EXPECT_EQ(r.result.files.count("CONFLX.AUX"), 0u) << c.what;
     }
+}
 
-    // Without a location list: the notice, the pause and an empty CONFLX.AUX.
+// Without a location list: the notice, the pause and an empty CONFLX.AUX; the current drawing
+// is not needed then.
+TEST(BcinputRun, NoLocationListGivesAnEmptyConflx) {
     bktest::Files files = fixture();
     files.erase("BOUNCON.AUX");
+    files.erase("CRTEZ.AUX");
     const Bc r = run(files, "", "\n");
     EXPECT_EQ(r.result.status, 0) << r.result.err;
     EXPECT_EQ(r.result.out, std::string(notice_transcript) + "\n");

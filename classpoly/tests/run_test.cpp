@@ -215,18 +215,23 @@ TEST(MelvokRun, ErrorStopsBeforeTheDrawing) {
     }
 }
 
-// A segment of the overlay that cannot be read, or whose number does not fit a field of the
-// drawing, stops the run, and the drawing it had begun is removed: nothing is filled with
-// asterisks, and the next run is not refused for a CRTEZB.AUX left behind.
-TEST(MelvokRun, OverlayFaultsStopTheRunAndLeaveNoDrawing) {
+// An overlay segment that cannot be read stops the run with the records written up to then
+// left in the drawing. One whose number does not fit a field of the drawing cannot be
+// written: the drawing is removed, nothing is filled with asterisks, and the next run is not
+// refused for a CRTEZB.AUX left behind.
+TEST(MelvokRun, OverlayFaultsStopTheRun) {
+    const std::string drawn = title + "\n   0.00   0.00   2.00   2.0010\n" + squares(1, 1, 1, {2}) +
+                              squares(1, 2, 1, {2}) + squares(2, 1, 1, {2}) +
+                              squares(2, 2, 1, {2}) + " 0 2   0.10   0.20   0.30   0.40\n";
     struct Case {
         const char* segment;
         const char* err;
+        bool kept;  // the records before the faulty segment stay
     } cases[] = {
         {"   0.10   0.20   0.30   0.40 1\n 1.0E+5   0.00   1.00   1.00 1\n",
-         "error: CRTEZB.AUX: a number does not fit its field\n"},
+         "error: CRTEZB.AUX: a number does not fit its field\n", false},
         {"   0.10   0.20   0.30   0.40 1\n   0.1x   0.00   1.00   1.00 1\n",
-         "error: line 4 of CRTEZV.AUX"},
+         "error: line 4 of CRTEZV.AUX", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.segment);
@@ -235,16 +240,16 @@ TEST(MelvokRun, OverlayFaultsStopTheRunAndLeaveNoDrawing) {
         const bktest::RunResult res = bktest::run(r);
         EXPECT_EQ(res.status, 1);
         EXPECT_EQ(res.err.rfind(c.err, 0), 0u) << res.err;
-        EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
+        const bktest::Files left =
+            c.kept ? bktest::Files{{"CRTEZB.AUX", crlf(drawn)}} : bktest::Files{};
+        EXPECT_EQ(bktest::outputs(r, res), left);
+        if (c.kept) continue;
 
         r.files = res.files;
         r.files["CRTEZV.AUX"] = crlf("title\nextent\n   0.10   0.20   0.30   0.40 1\n");
         const bktest::RunResult again = bktest::run(r);
         EXPECT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(again.files.at("CRTEZB.AUX"),
-                  crlf(title + "\n   0.00   0.00   2.00   2.0010\n" + squares(1, 1, 1, {2}) +
-                       squares(1, 2, 1, {2}) + squares(2, 1, 1, {2}) + squares(2, 2, 1, {2}) +
-                       " 0 2   0.10   0.20   0.30   0.40\n"));
+        EXPECT_EQ(again.files.at("CRTEZB.AUX"), crlf(drawn));
     }
 }
 

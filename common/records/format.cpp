@@ -351,7 +351,7 @@ Records format(std::string_view fmt, std::span<const Item> items) {
 
 Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what) {
     Records r = format(fmt, items);
-    if (r.overflow) error_stop(std::string(what) + ": a number does not fit its field");
+    if (r.overflow) output_failed(std::string(what) + ": a number does not fit its field");
     return r;
 }
 

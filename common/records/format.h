@@ -30,7 +30,7 @@ struct Records {
 // Formats the items. A field too narrow for its number is filled with '*' and sets overflow.
 // A malformed format or an item of the wrong kind for its descriptor throws std::logic_error.
 Records format(std::string_view fmt, std::span<const Item> items = {});
-// As format(), but a field that cannot hold its number is an error stop naming `what`.
+// As format(), but a field that cannot hold its number is an output failure naming `what`.
 Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what);
 
 // The single descriptors, for code that builds a record piece by piece. Reals are rounded

@@ -236,17 +236,21 @@ TEST(MelvasRun, ComponentZeroDeclined) {
     EXPECT_TRUE(bktest::outputs(r, res).empty());
 }
 
-// Component 1 of weight 1 with stale drawing or label files: refused before the hand-over and
-// before POINT.AUX is replaced.
-TEST(MelvasRun, StaleDrawingOrLabelsRefused) {
-    for (const char* stale : {"CRTEZ.AUX", "DOPUN2.AUX"}) {
-        bktest::Run r = components(1);
-        r.files[stale] = crlf("old\n");
+// Component 1 of weight 1 with stale drawing or label files, component 2 of weight 0 with a
+// stale marker: refused before the hand-over and before POINT.AUX is replaced.
+TEST(MelvasRun, StaleDrawingLabelsOrMarkerRefused) {
+    const struct {
+        int kcomp;
+        const char* stale;
+    } cases[] = {{1, "CRTEZ.AUX"}, {1, "DOPUN2.AUX"}, {2, "CRTEZB.AUX"}};
+    for (const auto& c : cases) {
+        bktest::Run r = components(c.kcomp);
+        r.files[c.stale] = crlf("old\n");
         r.input = "y\nn\n";
         const auto res = bktest::run(r);
-        EXPECT_EQ(res.status, 1) << stale;
-        EXPECT_EQ(res.err, std::string("error: ") + stale + " already exists\n");
-        EXPECT_TRUE(bktest::outputs(r, res).empty()) << stale;
+        EXPECT_EQ(res.status, 1) << c.stale;
+        EXPECT_EQ(res.err, std::string("error: ") + c.stale + " already exists\n");
+        EXPECT_TRUE(bktest::outputs(r, res).empty()) << c.stale;
     }
 }
 
@@ -282,6 +286,35 @@ TEST(MelvasRun, ReplacedFilesReplaceALinkNeverItsTarget) {
     EXPECT_EQ(res.files.at("POINT.AUX"), "  0.1250E+01\r\n");
     ASSERT_TRUE(res.files.count("izvoz.aux"));
     EXPECT_EQ(res.files.count("IZVOZ.AUX"), 0u);
+}
+
+// A disk that fills while the copy of the grid without the excluded points is written: the
+// drawing begun and the components handed over are removed with it, so the next run, with
+// room, is refused for nothing.
+TEST(MelvasRun, AFailedWriteLeavesNoNewFile) {
+    // 2 x 80 knots, all water, of one value below the isoline: the drawing holds its title
+    // and extent (112 bytes) when the grid copy (288 bytes) passes the limit.
+    bktest::Run r = components(1);
+    const std::string row(80, '1');
+    const std::vector<double> values(80, 0.5);
+    r.files["IZVOR.AUX"] = crlf("2 80 0 0.0 0.25 0.0\n0\n" + row + "\n" + row + "\n");
+    r.files["REZUL0.AUX"] =
+        crlf(" 0.0 1.0 0.0 1\n" + field_row(values) + field_row(values) + " 0.0 1.0 0.0 2\n");
+    r.files["LEGEND.AUX"] = crlf("tracer\nfree\ntwo rows\n");
+    r.files["OPIER.AUX"] = crlf("1 1\n");
+    r.input = "y\ny\n5.0\nn\n\n";
+    r.file_size_limit = 250;
+    const auto res = bktest::run(r);
+    EXPECT_EQ(res.status, 1);
+    EXPECT_EQ(res.err, "error: cannot write IZVOZ.AUX\n");
+    for (const char* name : {"CRTEZ.AUX", "DOPUN2.AUX", "REZUL1.AUX"})
+        EXPECT_EQ(res.files.count(name), 0u) << name;
+
+    r.file_size_limit = 0;
+    const auto again = bktest::run(r);
+    EXPECT_EQ(again.status, 0) << again.err;
+    for (const char* name : {"CRTEZ.AUX", "DOPUN2.AUX", "REZUL1.AUX", "IZVOZ.AUX"})
+        EXPECT_EQ(again.files.count(name), 1u) << name;
 }
 
 // Without LEGEND.AUX the title is asked for once CRTEZ.AUX is created: a run that stops there

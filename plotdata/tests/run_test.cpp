@@ -178,6 +178,24 @@ TEST(PlotRun, ExistingPlotFileStopsBeforeEitherIsCreated) {
     }
 }
 
+// A disk that fills while POLUPO.AUX is traced leaves neither plot file, MOSAIC.AUX complete
+// by then included, so the next run with room is refused for nothing.
+TEST(PlotRun, AFailedWriteLeavesNeitherPlotFile) {
+    bktest::Run r = ramp_run();
+    r.files["OPIER.AUX"] = "1 1\n1 2\n";
+    r.file_size_limit = 200;
+    const bktest::RunResult res = bktest::run(r);
+    EXPECT_EQ(res.status, 1);
+    EXPECT_EQ(res.err, "error: cannot write POLUPO.AUX\n");
+    EXPECT_EQ(bktest::outputs(r, res), bktest::Files{});
+
+    r.file_size_limit = 0;
+    const bktest::RunResult again = bktest::run(r);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.files.at("MOSAIC.AUX"), crlf("  1  1  1  2\n"));
+    EXPECT_EQ(again.files.count("POLUPO.AUX"), 1u);
+}
+
 TEST(PlotRun, MissingOrShortInputIsAnErrorStopBeforeAnyOutput) {
     struct Case {
         std::string file;
