@@ -13,7 +13,8 @@ namespace curcheck {
 
 // Writes both files when anything was omitted or a flow point is accepted, and gives NC, the
 // data columns of the storage estimate. The new ADJUST.AUX replaces the old one only when
-// both files are complete; a failed run leaves the old ADJUST.AUX and no CORRECT.AUX. False when CORRECT.AUX cannot be created (an early end, nothing written).
+// both files are complete; a failed run leaves the old ADJUST.AUX and no CORRECT.AUX. False when
+// CORRECT.AUX cannot be created (an early end, nothing written).
 bool rewrite_current_data(const CurrentData& d, const KnotArray& k, int32_t nomit,
                           rt::ProgressLine& p, int32_t& nc);
 

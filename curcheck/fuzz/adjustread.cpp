@@ -7,8 +7,8 @@
 #include "curcheck/adjust.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto src = pc::InFile::from_text("ADJUST.AUX",
-                                     std::string(reinterpret_cast<const char*>(data), size));
+    auto src =
+        pc::InFile::from_text("ADJUST.AUX", std::string(reinterpret_cast<const char*>(data), size));
     try {
         const curcheck::CurrentData d = curcheck::read_adjust(*src);
         curcheck::head_records(d);
