@@ -81,7 +81,7 @@ std::unique_ptr<Drawing> titled_drawing() {
         buffer = rt::con::ask_line();
     }
     rt::con::empty_line_group();
-    out->title(" " + rt::fmt_A(buffer, 78) + " ");
+    out->title(' ' + rt::fmt_A(buffer, 78) + ' ');
     return out;
 }
 
