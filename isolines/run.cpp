@@ -83,11 +83,7 @@ std::unique_ptr<Drawing> titled_drawing() {
         buffer = rt::con::ask_line();
     }
     rt::con::empty_line_group();
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
-    std::string title = " ";
-    title += rt::fmt_A(buffer, 78);
-    title += ' ';
-    out->title(title);
+    out->title(' ' + rt::fmt_A(buffer, 78) + ' ');
     return out;
 }
 

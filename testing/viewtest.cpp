@@ -115,6 +115,19 @@ bktest::Files example_after_melvas(std::string* dir) {
     return m.files;
 }
 
+bktest::Files example_after_melvok(std::string* dir) {
+    bktest::Run r;
+    r.program = "melvok";
+    // A string, not the literal: GCC 12 at -O3 warns falsely (-Wmaybe-uninitialized) when a
+    // two-character literal is assigned to a member of a fresh Run.
+    r.input = std::string("y\n");
+    r.files = example_after_melvas();
+    const bktest::RunResult m = bktest::run(r, dir);
+    EXPECT_EQ(m.status, 0) << m.err;
+    EXPECT_TRUE(m.files.count("CRTEZB.AUX"));
+    return m.files;
+}
+
 std::vector<TextLabel> text_labels(const std::string& file) {
     std::istringstream texts(file);
     std::vector<TextLabel> out;

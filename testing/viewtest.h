@@ -59,10 +59,12 @@ std::vector<StartCase> refused_switches();
 // One record x1 y1 x2 y2 code of a segment drawing.
 std::string seg(double x1, double y1, double x2, double y2, int k);
 
-// The files of the example basin's concentration road, and the same after melvas has drawn
-// component 0 with its nine default isolines (in `dir`, where melvas ran).
+// The files of the example basin's concentration road, the same after melvas has drawn
+// component 0 with its nine default isolines, and after melvok has then made its class
+// polygons (in `dir`, where the last program ran).
 bktest::Files example_files();
 bktest::Files example_after_melvas(std::string* dir = nullptr);
+bktest::Files example_after_melvok(std::string* dir = nullptr);
 
 // The labels of a text label file as a reader of the test sees them: x, y and the rest of
 // the line.

@@ -41,8 +41,17 @@ run() {
    done)
 }
 
-# melvas: component 0 of REZUL0.AUX is to be shown, no isoline values typed (nine
-# equidistant ones), the title from LEGEND.AUX, Enter at the pause.
+# melvas: component 0 of REZUL0.AUX, what enters through the open boundary (its isolines run
+# north to south, parallel to the boundary), is to be shown, no isoline values typed (nine
+# equidistant ones), the title from LEGEND.AUX, Enter at the pause. It hands the remaining
+# components 1 to 3 over in REZUL1.AUX.
+run concentration melvas 'y\nn\n\n'
+
+# melvas again, on the next component: REZUL1.AUX becomes the component file, and the drawing
+# and label files of the first run are removed, since melvas creates them only new. Component
+# 1 is the outfall's plume: its nine equidistant isolines circle the outfall on the west
+# shore. The programs of the concentration road below show this component.
+(cd "$scratch/concentration" && mv REZUL1.AUX REZUL0.AUX && rm CRTEZ.AUX DOPUN2.AUX)
 run concentration melvas 'y\nn\n\n'
 
 # isoview: melvas's isoline picture (Alt-Enter at the first pause draws the rest without
@@ -98,12 +107,13 @@ BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/knotedit2.i
 echo "knotedit snapshots: $shots/eddy.png $shots/walk.png"
 
 # curview: on curcheck's current data, the picture of the current field with its scale bar,
-# the velocity browser two knots right of its first knot, and the station editor omitting the
-# first station and giving the second the velocity (5, -2), written to REARR.AUX; headless, with
-# the screens kept as PNG snapshots.
+# the velocity browser moved two knots north of its first knot (the water knot nearest the
+# middle of the grid, x 19 y 17 at the island's north-west corner) to x 19 y 19, and the
+# station editor omitting the first station and giving the second the velocity (5, -2),
+# written to REARR.AUX; headless, with the screens kept as PNG snapshots.
 shots=$scratch/curview-snapshots
 mkdir -p "$shots"
-printf 'key Enter\nsnapshot picture\nkey C\nkey y\nkey Right Right\nsnapshot browser\nkey C\nkey y\nkey O Right V\ntext 5\nkey Enter\ntext -2\nkey Enter\nsnapshot stations\nkey C\n' \
+printf 'key Enter\nsnapshot picture\nkey C\nkey y\nkey Up Up\nsnapshot browser\nkey C\nkey y\nkey O Right V\ntext 5\nkey Enter\ntext -2\nkey Enter\nsnapshot stations\nkey C\n' \
   >"$scratch/curview.in"
 BASINKIT_DISPLAY=headless BASINKIT_MOUSE=off BASINKIT_INPUT=$scratch/curview.in \
   BASINKIT_SNAPSHOTS=$shots run current curview ''

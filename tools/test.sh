@@ -5,22 +5,25 @@
 #                            (build-asan/)
 #   tools/test.sh --fuzz [s] every fuzz target for s seconds (default 30) on its seed corpus
 #                            (build-fuzz/)
+# The suite as built is the Release configuration (-O3), the one packagers build. With
+# BASINKIT_WERROR=ON in the environment (as CI runs it) every warning stops the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 mode=${1:-plain}
 jobs=$(nproc)
+werror=-DBASINKIT_WERROR=${BASINKIT_WERROR:-OFF}
 
 "$root/tools/deps.sh"
 
 case "$mode" in
   plain)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$werror"
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   --sanitize)
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBASINKIT_BENCH=OFF \
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBASINKIT_BENCH=OFF "$werror" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
     cmake --build build-asan -j "$jobs"
@@ -29,7 +32,7 @@ case "$mode" in
     ;;
   --fuzz)
     secs=${2:-30}
-    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASINKIT_FUZZ=ON \
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASINKIT_FUZZ=ON "$werror" \
       -DBASINKIT_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"

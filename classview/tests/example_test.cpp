@@ -10,19 +10,8 @@
 namespace kadtest {
 namespace {
 
-bktest::Files example_after_melvok() {
-    bktest::Run r;
-    r.program = "melvok";
-    r.input = "y\n";
-    r.files = viewtest::example_after_melvas();
-    const bktest::RunResult m = bktest::run(r);
-    EXPECT_EQ(m.status, 0) << m.err;
-    EXPECT_TRUE(m.files.count("CRTEZB.AUX"));
-    return m.files;
-}
-
 TEST(Example, EveryClassSquareOfTheBasinInItsColourAndTheLegendOfNineLimits) {
-    const bktest::Files files = example_after_melvok();
+    const bktest::Files files = viewtest::example_after_melvok();
     ASSERT_FALSE(HasFailure());
     const View v = run(files, "snapshot picture\nkey C\n");
     ASSERT_EQ(v.result.status, 0) << v.result.err;

@@ -176,7 +176,7 @@ TEST(Picture, LegendOfNoLimitsAndOfNineWithoutALegendFile) {
         EXPECT_TRUE(has_text(fb, x - 4, L.legendy(0) - L.yline - 17 - 4, "concentration (ppb):"));
     }
     std::string twelve;
-    for (int k = 12; k >= 1; --k) twelve += " " + std::to_string(k) + ".5\n";
+    for (int k = 12; k >= 1; --k) twelve += ' ' + std::to_string(k) + ".5\n";
     files["POINT.AUX"] = twelve;
     const View nine = run(files, picture);
     ASSERT_EQ(nine.result.status, 0) << nine.result.err;

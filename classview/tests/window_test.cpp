@@ -15,12 +15,9 @@ TEST(Window, ExampleBasinUntilC) {
     if (const std::string missing = viewtest::window_missing(x); !missing.empty())
         GTEST_SKIP() << missing;
 
-    bktest::Run melvok;
-    melvok.program = "melvok";
-    melvok.input = "y\n";
-    melvok.files = viewtest::example_after_melvas();
     std::string dir;
-    ASSERT_EQ(bktest::run(melvok, &dir).status, 0);
+    viewtest::example_after_melvok(&dir);
+    ASSERT_FALSE(HasFailure());
 
     ASSERT_TRUE(viewtest::open_window(x, dir, "kadris"));
 

@@ -27,7 +27,7 @@ bktest::Files fixture() {
 
     std::string draga;
     for (int i = 1; i <= 11; ++i) {
-        for (int j = 1; j <= 5; ++j) draga += " " + (std::to_string(i) + ".") + std::to_string(j);
+        for (int j = 1; j <= 5; ++j) draga += ' ' + std::to_string(i) + '.' + std::to_string(j);
         draga += "\n";
         for (int j = 1; j <= 5; ++j) draga += " -" + std::to_string(j) + ".0";
         draga += "\n";

@@ -1,8 +1,12 @@
 // melvas on the example basin, as the README's main command runs it: component 0 shown with
 // the nine equidistant values. The drawing's layout holds line by line, the codes come in
-// rising blocks with the outlines first and last, and the remaining components are handed on.
+// rising blocks with the outlines first and last, and the remaining components are handed on;
+// the handed-on file, as the next component file, gives the outfall's plume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,11 +20,18 @@ std::vector<std::string> written_lines(const std::string& text) {
     return bktest::lines_of(text);
 }
 
-TEST(MelvasExample, ComponentZeroOfTheBay) {
+// melvas in a copy of the example's concentration road, showing the component at hand with
+// the nine equidistant values.
+bktest::Run example_run() {
     bktest::Run r;
     r.program = "melvas";
     r.input = "y\nn\n\n";
     r.files = bktest::source_files("examples/concentration");
+    return r;
+}
+
+TEST(MelvasExample, ComponentZeroOfTheBay) {
+    const bktest::Run r = example_run();
     const auto res = bktest::run(r);
     ASSERT_EQ(res.status, 0) << res.err;
 
@@ -54,6 +65,40 @@ TEST(MelvasExample, ComponentZeroOfTheBay) {
         EXPECT_EQ(rezul1[k].substr(0, rezul0[241 + k].size()), rezul0[241 + k]);
     }
     EXPECT_TRUE(res.files.count("IZVOZ.AUX"));
+}
+
+TEST(MelvasExample, TheHandedOnComponentsGiveTheOutfallsPlumeNext) {
+    bktest::Run r = example_run();
+    const auto first = bktest::run(r);
+    ASSERT_EQ(first.status, 0) << first.err;
+
+    r.files = first.files;
+    r.files["REZUL0.AUX"] = first.files.at("REZUL1.AUX");
+    for (const char* name : {"REZUL1.AUX", "CRTEZ.AUX", "DOPUN2.AUX"}) r.files.erase(name);
+    const auto res = bktest::run(r);
+    ASSERT_EQ(res.status, 0) << res.err;
+    EXPECT_NE(res.out.find("The component  1 of the total field is illustrated."),
+              std::string::npos);
+
+    // Every isoline a ring round the outfall (knot 6, 12: x 5, y 11), each inside the one
+    // before: the nearest point of isoline k lies farther out than the farthest of k + 1.
+    std::vector<float> nearest(10, 1e9f), farthest(10, 0.0f);
+    const auto crtez = written_lines(res.files.at("CRTEZ.AUX"));
+    for (size_t k = 2; k < crtez.size(); ++k) {
+        std::istringstream in(crtez[k]);
+        float x1, y1, x2, y2;
+        int code;
+        ASSERT_TRUE(in >> x1 >> y1 >> x2 >> y2 >> code) << crtez[k];
+        if (code == 0) continue;
+        for (const float d : {std::hypot(x1 - 5, y1 - 11), std::hypot(x2 - 5, y2 - 11)}) {
+            nearest[code] = std::min(nearest[code], d);
+            farthest[code] = std::max(farthest[code], d);
+        }
+    }
+    for (int code = 1; code <= 8; ++code)
+        EXPECT_GT(nearest[code], farthest[code + 1]) << "isoline " << code;
+    EXPECT_GT(farthest[9], 0.0f);
+    EXPECT_LT(farthest[1], 15.0f);
 }
 
 }  // namespace

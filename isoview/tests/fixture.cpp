@@ -9,8 +9,8 @@ namespace isotest {
 using viewtest::seg;
 
 bktest::Files fixture() {
-    std::string crtez = " " + std::string("Fixture bay") + std::string(67, ' ') + " \n" +
-                        "   0.00   0.00  10.00   4.00\n";
+    std::string crtez =
+        std::string(" Fixture bay").append(67, ' ') + " \n" + "   0.00   0.00  10.00   4.00\n";
     crtez += seg(0, 0, 10, 0, 0) + seg(10, 0, 10, 4, 0) + seg(10, 4, 0, 4, 0) + seg(0, 4, 0, 0, 0);
     crtez += seg(2, 0, 2, 2, 1) + seg(2, 2, 2, 4, 1);
     crtez += seg(5, 0, 5, 4, 2);

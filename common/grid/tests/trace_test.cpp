@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ grid::TraceSegment seg(float x1, float y1, float x2, float y2) {
 
 std::string show(const Segs& s) {
     std::string t;
-    for (const auto& g : s)
-        t += "(" + std::to_string(g.a.x) + "," + std::to_string(g.a.y) + ")->(" +
-             std::to_string(g.b.x) + "," + std::to_string(g.b.y) + ") ";
+    for (const auto& g : s) {
+        char one[256];
+        std::snprintf(one, sizeof one, "(%f,%f)->(%f,%f) ", g.a.x, g.a.y, g.b.x, g.b.y);
+        t += one;
+    }
     return t.empty() ? "nothing" : t;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -32,6 +33,9 @@ inline ConsoleRun run_console(const std::string& input, const std::function<void
                               const std::map<std::string, std::string>& env = {}) {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) std::abort();
+    // Output still in this process's buffers (the test framework's) would reach the child's
+    // standard output when the child exits.
+    std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(in[0], 0), ::dup2(out[1], 1), ::dup2(err[1], 2);

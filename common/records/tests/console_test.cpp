@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,13 @@ TEST(Console, TranscriptOfRecordsPromptsAndAnswers) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "first\n\nWish? (Y/N): \roverwrites\nvalue  7\nnext:\ndone\n");
     EXPECT_EQ(r.err, "");
+}
+
+TEST(Console, TheTestsOwnPendingOutputStaysOutOfTheChild) {
+    std::fputs("(output of the test itself)", stdout);
+    const auto r = run_console("", [] { con::record(" child"); });
+    std::fputs("\n", stdout);
+    EXPECT_EQ(r.out, "child\n");
 }
 
 TEST(Console, EndOfInputAtAQuestionIsAnErrorStop) {
