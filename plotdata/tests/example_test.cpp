@@ -117,7 +117,7 @@ TEST(PlotExample, EveryRecordLiesOnItsIsoline) {
 
     bktest::Run plot;
     plot.program = "plotprep";
-    plot.input = "y\n";
+    plot.input = std::string("y\n");  // not the literal: GCC 12 at -O3 warns falsely here
     plot.files = example_files();
     plot.files["POINT.AUX"] = first.files.at("POINT.AUX");
     const bktest::RunResult res = bktest::run(plot);
