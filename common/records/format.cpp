@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/records/errstop.h"
@@ -204,6 +204,75 @@ std::string right(std::string s, int w) {
     return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
 }
 
+// The exact decimal expansion of a finite float: its value is 0.D1D2...Dn x 10^point with
+// D1 != '0' (n = 0 for zero). A float is m x 2^e with m < 2^24 and -149 <= e <= 104, so the
+// integer m x 2^e (e >= 0) or m x 5^-e (e < 0, read with -e decimals) has at most 112 digits.
+struct Decimal {
+    char digits[128];
+    int n = 0;
+    int point = 0;
+    char at(int k) const { return k >= 0 && k < n ? digits[k] : '0'; }
+};
+
+Decimal exact_decimal(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    uint32_t m = bits & 0x7fffff;
+    int e = -149;
+    if (biased > 0) m |= 0x800000, e = biased - 150;
+    Decimal r;
+    if (m == 0) return r;
+    while ((m & 1) == 0 && e < 0) m >>= 1, ++e;
+
+    // The integer in limbs of nine decimal digits, the lowest first.
+    constexpr uint32_t base = 1000000000;
+    uint32_t limb[16] = {m};
+    int used = 1;
+    auto times = [&](uint32_t f) {
+        uint64_t carry = 0;
+        for (int k = 0; k < used; ++k) {
+            const uint64_t t = uint64_t{limb[k]} * f + carry;
+            limb[k] = static_cast<uint32_t>(t % base);
+            carry = t / base;
+        }
+        while (carry) limb[used++] = static_cast<uint32_t>(carry % base), carry /= base;
+    };
+    int decimals = 0;
+    if (e >= 0) {
+        for (; e >= 29; e -= 29) times(uint32_t{1} << 29);
+        times(uint32_t{1} << e);
+    } else {
+        decimals = -e;
+        for (; e <= -13; e += 13) times(1220703125);  // 5^13
+        uint32_t f = 1;
+        for (; e < 0; ++e) f *= 5;
+        times(f);
+    }
+
+    char top[10];
+    int t = 0;
+    for (uint32_t x = limb[used - 1]; x; x /= 10) top[t++] = static_cast<char>('0' + x % 10);
+    while (t > 0) r.digits[r.n++] = top[--t];
+    for (int k = used - 2; k >= 0; --k) {
+        for (int p = 8; p >= 0; --p) {
+            r.digits[r.n + p] = static_cast<char>('0' + limb[k] % 10);
+            limb[k] /= 10;
+        }
+        r.n += 9;
+    }
+    r.point = r.n - decimals;
+    while (r.digits[r.n - 1] == '0') --r.n;
+    return r;
+}
+
+// The digits from the k-th on (counted from 0 on the decimal's digits) up to `len` characters.
+std::string digit_run(const Decimal& x, int k, int len) {
+    std::string s(static_cast<size_t>(len), '0');
+    for (int c = 0; c < len; ++c) s[static_cast<size_t>(c)] = x.at(k + c);
+    return s;
+}
+
 // Rounds the digit string to its first n digits, half away from zero (the digits are the
 // exact expansion, so a '5' at n is at or above the half). True when the carry made a new
 // leading digit (the string then has n + 1 digits).
@@ -226,7 +295,8 @@ bool round_at(std::string& digits, size_t n) {
 std::string fit(bool neg, std::string body, int w) {
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
     std::string s = neg ? "-" : "";
-    if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
+    if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' &&
+        body[1] == '.')
         s.append(body, 1);
     else
         s += body;
@@ -253,13 +323,12 @@ std::string fmt_I(int32_t v, int w) {
 
 std::string fmt_F(float v, int w, int d) {
     if (!std::isfinite(v)) return stars(w);
-    // The exact expansion of the float: 149 fraction digits reach the smallest one.
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%.150f", std::fabs(static_cast<double>(v)));
-    std::string text(buf);
-    size_t point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1);
-    size_t int_len = point;
+    // The integer part has at least one digit ("0" below 1); the digit after the last
+    // decimal decides the rounding.
+    const Decimal x = exact_decimal(v);
+    size_t int_len = static_cast<size_t>(std::max(x.point, 1));
+    std::string digits =
+        digit_run(x, x.point - static_cast<int>(int_len), static_cast<int>(int_len) + d + 1);
     if (round_at(digits, int_len + static_cast<size_t>(d))) ++int_len;
     std::string ip = digits.substr(0, int_len);
     size_t nz = ip.find_first_not_of('0');
@@ -272,20 +341,19 @@ std::string fmt_E(float v, int w, int d) {
     std::string mant(static_cast<size_t>(d), '0');
     int e = 0;
     if (v != 0) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(v)));
-        std::string text(buf);
-        size_t epos = text.find('e');
-        std::string digits = text.substr(0, 1) + text.substr(2, epos - 2);
-        e = std::stoi(text.substr(epos + 1)) + 1;
+        const Decimal x = exact_decimal(v);
+        std::string digits = digit_run(x, 0, d + 1);
+        e = x.point;
         if (round_at(digits, static_cast<size_t>(d))) {
             ++e;
             digits.pop_back();
         }
         mant = digits;
     }
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    // A float's decimal exponent lies within -44..39: two digits.
+    const int ae = std::abs(e);
+    const char exp[] = {'E', e < 0 ? '-' : '+', static_cast<char>('0' + ae / 10),
+                        static_cast<char>('0' + ae % 10), '\0'};
     return fit(negative(v), "0." + mant + exp, w);
 }
 
