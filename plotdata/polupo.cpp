@@ -36,12 +36,13 @@ std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, 
 void trace_isolines(pc::OutFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
                     const std::vector<float>& iso) {
     rt::ProgressLine progress = progress_wait();
+    const grid::TraceField cells(field, work);
     for (size_t k = 1;; ++k) {
         // Once at the head of every pass, the one that ends the loop included.
         progress.next();
         if (k > iso.size()) break;
         RecordSink sink(out, static_cast<int32_t>(k));
-        grid::trace_isoline(field, work, iso[k - 1], grid::plot_rules, sink);
+        cells.trace(iso[k - 1], grid::plot_rules, sink);
     }
 }
 

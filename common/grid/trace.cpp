@@ -35,16 +35,18 @@ Edge edge_candidate(float a, float b, float d, const Shape& s, float& r) {
     return Edge::value;
 }
 
-}  // namespace
+// Whether v lies in the range of a triangle's values under the rules.
+bool in_range(float lo, float hi, float v, const TraceRules& rules) {
+    return lo <= v && (rules.max_included ? v <= hi : v < hi);
+}
 
-TriangleSegments trace_triangle(int triangle, int32_t i, int32_t j, float a, float b1, float b2,
-                                float v, const TraceRules& rules) {
+// The segments of a triangle whose range holds v; the triangle is known where it is called,
+// so its shape is folded in.
+template <int triangle>
+TriangleSegments segments_in_range(int32_t i, int32_t j, float a, float b1, float b2, float v,
+                                   const TraceRules& rules) {
     TriangleSegments out;
-    const float lo = std::min({a, b1, b2});
-    const float hi = std::max({a, b1, b2});
-    if (!(lo <= v && (rules.max_included ? v <= hi : v < hi))) return out;
-
-    const Shape& s = shapes[triangle - 1];
+    constexpr const Shape& s = shapes[triangle - 1];
     const TracePoint origin{0.0f, 0.0f};
     TracePoint p[3] = {{s.start, s.start}, {s.start, s.start}, {s.start, s.start}};
     const float d = v - a;
@@ -102,6 +104,15 @@ TriangleSegments trace_triangle(int triangle, int32_t i, int32_t j, float a, flo
     return out;
 }
 
+}  // namespace
+
+TriangleSegments trace_triangle(int triangle, int32_t i, int32_t j, float a, float b1, float b2,
+                                float v, const TraceRules& rules) {
+    if (!in_range(std::min({a, b1, b2}), std::max({a, b1, b2}), v, rules)) return {};
+    return triangle == 1 ? segments_in_range<1>(i, j, a, b1, b2, v, rules)
+                         : segments_in_range<2>(i, j, a, b1, b2, v, rules);
+}
+
 bool substitute_excluded(std::array<float, 4>& c, const std::array<int32_t, 4>& plane2) {
     const int32_t sum = plane2[0] + plane2[1] + plane2[2] + plane2[3];
     if (sum == -4) return false;
@@ -126,33 +137,67 @@ bool substitute_excluded(std::array<float, 4>& c, const std::array<int32_t, 4>& 
     return true;
 }
 
-void trace_isoline(std::span<float> field, std::span<const int32_t> work, float v,
-                   const TraceRules& rules, TraceSink& sink) {
-    for (int32_t i = 1; i <= NX - 1; ++i) {
-        sink.row(i);
-        for (int32_t j = 1; j <= NY - 1; ++j) {
-            // Corners 1..4 round the cell.
-            const size_t idx[4] = {static_cast<size_t>(GRIDINDEX(i, j) - 1),
-                                   static_cast<size_t>(GRIDINDEX(i + 1, j) - 1),
-                                   static_cast<size_t>(GRIDINDEX(i + 1, j + 1) - 1),
-                                   static_cast<size_t>(GRIDINDEX(i, j + 1) - 1)};
-            bool land = false;
-            for (size_t k : idx) land = land || work[k] == 0;
-            if (land) continue;
-            std::array<int32_t, 4> p2;
-            for (size_t k = 0; k < 4; ++k) p2[k] = work[idx[k] + static_cast<size_t>(NXY)];
+TraceField::TraceField(std::span<float> field, std::span<const int32_t> work)
+    : rows_(std::max(NX - 1, 0)), cols_(std::max(NY - 1, 0)) {
+    const size_t n = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
+    cells_.resize(n);
+    lo_.assign(n, INFINITY);
+    hi_.assign(n, -INFINITY);
+    row_lo_.assign(static_cast<size_t>(rows_), INFINITY);
+    row_hi_.assign(static_cast<size_t>(rows_), -INFINITY);
+    const size_t ny = static_cast<size_t>(NY), nxy = static_cast<size_t>(NXY);
+    // In the tracing order, as the substitutes written by one cell are read by later ones.
+    for (size_t r = 0; r < static_cast<size_t>(rows_); ++r) {
+        for (size_t q = 0; q < static_cast<size_t>(cols_); ++q) {
+            // Knot (I,J) of cell (I,J) = (r+1, q+1) at r * NY + q, counted from 0.
+            const size_t k0 = r * ny + q;
+            const size_t idx[4] = {k0, k0 + ny, k0 + ny + 1, k0 + 1};
+            if (work[idx[0]] == 0 || work[idx[1]] == 0 || work[idx[2]] == 0 || work[idx[3]] == 0)
+                continue;
+            const std::array<int32_t, 4> p2 = {work[idx[0] + nxy], work[idx[1] + nxy],
+                                               work[idx[2] + nxy], work[idx[3] + nxy]};
             if (p2[0] + p2[1] + p2[2] + p2[3] != 4) {
                 std::array<float, 4> c;
                 for (size_t k = 0; k < 4; ++k) c[k] = field[idx[k]];
                 if (!substitute_excluded(c, p2)) continue;
                 for (size_t k = 0; k < 4; ++k) field[idx[k]] = c[k];
             }
-            const float c1 = field[idx[0]], c2 = field[idx[1]], c3 = field[idx[2]],
-                        c4 = field[idx[3]];
-            const TriangleSegments t1 = trace_triangle(1, i, j, c1, c4, c2, v, rules);
-            if (t1.n > 0) sink.triangle(i, j, t1);
-            const TriangleSegments t2 = trace_triangle(2, i, j, c3, c4, c2, v, rules);
-            if (t2.n > 0) sink.triangle(i, j, t2);
+            const size_t at = r * static_cast<size_t>(cols_) + q;
+            const Cell c{field[idx[0]], field[idx[1]], field[idx[2]], field[idx[3]]};
+            cells_[at] = c;
+            // The cell's range holds both triangles' ranges; a cell with a NaN is always looked
+            // at, and its triangles decide.
+            float lo = -INFINITY, hi = INFINITY;
+            if (c.c1 == c.c1 && c.c2 == c.c2 && c.c3 == c.c3 && c.c4 == c.c4) {
+                lo = std::min(std::min(c.c1, c.c2), std::min(c.c3, c.c4));
+                hi = std::max(std::max(c.c1, c.c2), std::max(c.c3, c.c4));
+            }
+            lo_[at] = lo;
+            hi_[at] = hi;
+            row_lo_[r] = std::min(row_lo_[r], lo);
+            row_hi_[r] = std::max(row_hi_[r], hi);
+        }
+    }
+}
+
+void TraceField::trace(float v, const TraceRules& rules, TraceSink& sink) const {
+    for (int32_t i = 1; i <= rows_; ++i) {
+        sink.row(i);
+        const size_t r = static_cast<size_t>(i - 1);
+        if (!(row_lo_[r] <= v && v <= row_hi_[r])) continue;
+        const size_t first = r * static_cast<size_t>(cols_);
+        for (int32_t j = 1; j <= cols_; ++j) {
+            const size_t at = first + static_cast<size_t>(j - 1);
+            if (!(lo_[at] <= v && v <= hi_[at])) continue;
+            const Cell& c = cells_[at];
+            if (in_range(std::min({c.c1, c.c4, c.c2}), std::max({c.c1, c.c4, c.c2}), v, rules)) {
+                const TriangleSegments t1 = segments_in_range<1>(i, j, c.c1, c.c4, c.c2, v, rules);
+                if (t1.n > 0) sink.triangle(i, j, t1);
+            }
+            if (in_range(std::min({c.c3, c.c4, c.c2}), std::max({c.c3, c.c4, c.c2}), v, rules)) {
+                const TriangleSegments t2 = segments_in_range<2>(i, j, c.c3, c.c4, c.c2, v, rules);
+                if (t2.n > 0) sink.triangle(i, j, t2);
+            }
         }
     }
 }
