@@ -139,44 +139,59 @@ bool substitute_excluded(std::array<float, 4>& c, const std::array<int32_t, 4>& 
 
 TraceField::TraceField(std::span<float> field, std::span<const int32_t> work)
     : rows_(std::max(NX - 1, 0)), cols_(std::max(NY - 1, 0)) {
-    const size_t n = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
-    cells_.resize(n);
-    lo_.assign(n, INFINITY);
-    hi_.assign(n, -INFINITY);
-    row_lo_.assign(static_cast<size_t>(rows_), INFINITY);
-    row_hi_.assign(static_cast<size_t>(rows_), -INFINITY);
+    const size_t rows = static_cast<size_t>(rows_), cols = static_cast<size_t>(cols_);
     const size_t ny = static_cast<size_t>(NY), nxy = static_cast<size_t>(NXY);
-    // In the tracing order, as the substitutes written by one cell are read by later ones.
-    for (size_t r = 0; r < static_cast<size_t>(rows_); ++r) {
-        for (size_t q = 0; q < static_cast<size_t>(cols_); ++q) {
-            // Knot (I,J) of cell (I,J) = (r+1, q+1) at r * NY + q, counted from 0.
-            const size_t k0 = r * ny + q;
-            const size_t idx[4] = {k0, k0 + ny, k0 + ny + 1, k0 + 1};
+    const size_t n = rows * cols;
+    for (std::vector<float>* a : {&c1_, &c2_, &c3_, &c4_, &lo_, &hi_}) a->resize(n);
+    row_lo_.resize(rows);
+    row_hi_.resize(rows);
+    // Knots that are land or excluded: their cells take the slow road.
+    std::vector<uint8_t> odd(nxy);
+    for (size_t k = 0; k < nxy; ++k) odd[k] = work[k] == 0 || work[nxy + k] != 1;
+
+    for (size_t r = 0; r < rows; ++r) {
+        // Knot (I,J) of cell (I,J) = (r+1, q+1) lies at r * NY + q, counted from 0.
+        const float* f = field.data() + r * ny;
+        float *c1 = &c1_[r * cols], *c2 = &c2_[r * cols], *c3 = &c3_[r * cols],
+              *c4 = &c4_[r * cols], *lo = &lo_[r * cols], *hi = &hi_[r * cols];
+        // Every cell as if its corners were normal water: a cell with a NaN is always looked
+        // at, and its triangles decide.
+        for (size_t q = 0; q < cols; ++q) {
+            const float a = f[q], b = f[q + ny], c = f[q + ny + 1], d = f[q + 1];
+            c1[q] = a, c2[q] = b, c3[q] = c, c4[q] = d;
+            const bool nan = a != a || b != b || c != c || d != d;
+            const float l = std::min(std::min(a, b), std::min(c, d));
+            const float h = std::max(std::max(a, b), std::max(c, d));
+            lo[q] = nan ? -INFINITY : l;
+            hi[q] = nan ? INFINITY : h;
+        }
+        // Then the cells with land or excluded corners in the tracing order, as the
+        // substitutes written by one cell are read by later ones.
+        const uint8_t* o = odd.data() + r * ny;
+        for (size_t q = 0; q < cols; ++q) {
+            if (!(o[q] | o[q + ny] | o[q + ny + 1] | o[q + 1])) continue;
+            lo[q] = INFINITY, hi[q] = -INFINITY;
+            const size_t idx[4] = {r * ny + q, r * ny + q + ny, r * ny + q + ny + 1,
+                                   r * ny + q + 1};
             if (work[idx[0]] == 0 || work[idx[1]] == 0 || work[idx[2]] == 0 || work[idx[3]] == 0)
                 continue;
-            const std::array<int32_t, 4> p2 = {work[idx[0] + nxy], work[idx[1] + nxy],
-                                               work[idx[2] + nxy], work[idx[3] + nxy]};
-            if (p2[0] + p2[1] + p2[2] + p2[3] != 4) {
-                std::array<float, 4> c;
-                for (size_t k = 0; k < 4; ++k) c[k] = field[idx[k]];
-                if (!substitute_excluded(c, p2)) continue;
-                for (size_t k = 0; k < 4; ++k) field[idx[k]] = c[k];
+            std::array<float, 4> v;
+            std::array<int32_t, 4> p2;
+            for (size_t k = 0; k < 4; ++k) v[k] = field[idx[k]], p2[k] = work[idx[k] + nxy];
+            if (!substitute_excluded(v, p2)) continue;
+            for (size_t k = 0; k < 4; ++k) field[idx[k]] = v[k];
+            c1[q] = v[0], c2[q] = v[1], c3[q] = v[2], c4[q] = v[3];
+            if (v[0] == v[0] && v[1] == v[1] && v[2] == v[2] && v[3] == v[3]) {
+                lo[q] = std::min(std::min(v[0], v[1]), std::min(v[2], v[3]));
+                hi[q] = std::max(std::max(v[0], v[1]), std::max(v[2], v[3]));
+            } else {
+                lo[q] = -INFINITY, hi[q] = INFINITY;
             }
-            const size_t at = r * static_cast<size_t>(cols_) + q;
-            const Cell c{field[idx[0]], field[idx[1]], field[idx[2]], field[idx[3]]};
-            cells_[at] = c;
-            // The cell's range holds both triangles' ranges; a cell with a NaN is always looked
-            // at, and its triangles decide.
-            float lo = -INFINITY, hi = INFINITY;
-            if (c.c1 == c.c1 && c.c2 == c.c2 && c.c3 == c.c3 && c.c4 == c.c4) {
-                lo = std::min(std::min(c.c1, c.c2), std::min(c.c3, c.c4));
-                hi = std::max(std::max(c.c1, c.c2), std::max(c.c3, c.c4));
-            }
-            lo_[at] = lo;
-            hi_[at] = hi;
-            row_lo_[r] = std::min(row_lo_[r], lo);
-            row_hi_[r] = std::max(row_hi_[r], hi);
         }
+        float rl = INFINITY, rh = -INFINITY;
+        for (size_t q = 0; q < cols; ++q) rl = std::min(rl, lo[q]), rh = std::max(rh, hi[q]);
+        row_lo_[r] = rl;
+        row_hi_[r] = rh;
     }
 }
 
@@ -189,13 +204,13 @@ void TraceField::trace(float v, const TraceRules& rules, TraceSink& sink) const 
         for (int32_t j = 1; j <= cols_; ++j) {
             const size_t at = first + static_cast<size_t>(j - 1);
             if (!(lo_[at] <= v && v <= hi_[at])) continue;
-            const Cell& c = cells_[at];
-            if (in_range(std::min({c.c1, c.c4, c.c2}), std::max({c.c1, c.c4, c.c2}), v, rules)) {
-                const TriangleSegments t1 = segments_in_range<1>(i, j, c.c1, c.c4, c.c2, v, rules);
+            const float c1 = c1_[at], c2 = c2_[at], c3 = c3_[at], c4 = c4_[at];
+            if (in_range(std::min({c1, c4, c2}), std::max({c1, c4, c2}), v, rules)) {
+                const TriangleSegments t1 = segments_in_range<1>(i, j, c1, c4, c2, v, rules);
                 if (t1.n > 0) sink.triangle(i, j, t1);
             }
-            if (in_range(std::min({c.c3, c.c4, c.c2}), std::max({c.c3, c.c4, c.c2}), v, rules)) {
-                const TriangleSegments t2 = segments_in_range<2>(i, j, c.c3, c.c4, c.c2, v, rules);
+            if (in_range(std::min({c3, c4, c2}), std::max({c3, c4, c2}), v, rules)) {
+                const TriangleSegments t2 = segments_in_range<2>(i, j, c3, c4, c2, v, rules);
                 if (t2.n > 0) sink.triangle(i, j, t2);
             }
         }

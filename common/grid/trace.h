@@ -75,14 +75,11 @@ class TraceField {
     void trace(float v, const TraceRules& rules, TraceSink& sink) const;
 
   private:
-    // A cell's corner values after the substitutes, 1 = (I,J), 2 = (I+1,J), 3 = (I+1,J+1),
-    // 4 = (I,J+1); a cell that gives nothing has an empty range.
-    struct Cell {
-        float c1, c2, c3, c4;
-    };
     int32_t rows_ = 0, cols_ = 0;
-    std::vector<Cell> cells_;             // row by row
-    std::vector<float> lo_, hi_;          // each cell's range, over both triangles
+    // Per cell, row by row: the corner values after the substitutes, 1 = (I,J), 2 = (I+1,J),
+    // 3 = (I+1,J+1), 4 = (I,J+1), and the range over both triangles (empty for a cell that
+    // gives nothing).
+    std::vector<float> c1_, c2_, c3_, c4_, lo_, hi_;
     std::vector<float> row_lo_, row_hi_;  // each row's range
 };
 
