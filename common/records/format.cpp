@@ -1,5 +1,6 @@
 #include "common/records/format.h"
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -237,7 +238,11 @@ Decimal exact_decimal(float v, int d, bool fixed) {
     if (biased > 0) m |= 0x800000, e = biased - 150;
     Decimal r;
     if (m == 0) return r;
-    while ((m & 1) == 0 && e < 0) m >>= 1, ++e;
+    if (e < 0) {
+        const int shift = std::min(std::countr_zero(m), -e);
+        m >>= shift;
+        e += shift;
+    }
 
     // The integer in limbs of nine decimal digits, the lowest first.
     constexpr uint32_t base = 1000000000;
