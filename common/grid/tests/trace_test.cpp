@@ -21,9 +21,18 @@ grid::TraceSegment seg(float x1, float y1, float x2, float y2) {
 
 std::string show(const Segs& s) {
     std::string t;
-    for (const auto& g : s)
-        t += "(" + std::to_string(g.a.x) + "," + std::to_string(g.a.y) + ")->(" +
-             std::to_string(g.b.x) + "," + std::to_string(g.b.y) + ") ";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
+    for (const auto& g : s) {
+        t += "(";
+        t += std::to_string(g.a.x);
+        t += ",";
+        t += std::to_string(g.a.y);
+        t += ")->(";
+        t += std::to_string(g.b.x);
+        t += ",";
+        t += std::to_string(g.b.y);
+        t += ") ";
+    }
     return t.empty() ? "nothing" : t;
 }
 
@@ -244,12 +253,16 @@ struct Log : grid::TraceSink {
     std::vector<std::string> events;
     void row(int32_t i) override { events.push_back("row " + std::to_string(i)); }
     void triangle(int32_t i, int32_t j, const grid::TriangleSegments& t) override {
-        std::string e = std::to_string(i) + "," + std::to_string(j) + ":";
+        std::string e = std::to_string(i);
+        e += ",";
+        e += std::to_string(j);
+        e += ":";
         for (const grid::TraceSegment& g : t.segments())
             for (float x : {g.a.x, g.a.y, g.b.x, g.b.y}) {
                 uint32_t b;
                 std::memcpy(&b, &x, sizeof b);
-                e += " " + std::to_string(b);
+                e += " ";
+                e += std::to_string(b);
             }
         events.push_back(e);
     }
