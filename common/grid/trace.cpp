@@ -152,8 +152,9 @@ TraceField::TraceField(std::span<float> field, std::span<const int32_t> work)
     for (size_t r = 0; r < rows; ++r) {
         // Knot (I,J) of cell (I,J) = (r+1, q+1) lies at r * NY + q, counted from 0.
         const float* f = field.data() + r * ny;
-        float *c1 = &c1_[r * cols], *c2 = &c2_[r * cols], *c3 = &c3_[r * cols],
-              *c4 = &c4_[r * cols], *lo = &lo_[r * cols], *hi = &hi_[r * cols];
+        const size_t first = r * cols;  // no cell at all on a grid one knot wide
+        float *c1 = c1_.data() + first, *c2 = c2_.data() + first, *c3 = c3_.data() + first,
+              *c4 = c4_.data() + first, *lo = lo_.data() + first, *hi = hi_.data() + first;
         // Every cell as if its corners were normal water: a cell with a NaN is always looked
         // at, and its triangles decide.
         for (size_t q = 0; q < cols; ++q) {
