@@ -12,7 +12,7 @@ void BM_Bcinput(benchmark::State& state) {
     setenv("BASINKIT_INPUT", bench::basin().keys.c_str(), 1);
     bench::whole_runs(state, bench::basin().current, "\n", bcinput::run);
 }
-BENCHMARK(BM_Bcinput)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Bcinput)->Unit(benchmark::kMillisecond)->Iterations(bench::bcinput_runs);
 
 }  // namespace
 

@@ -30,8 +30,11 @@ Basin make_basin() {
     std::ofstream(root / "melvas.in") << melvas_answers;
     shell("cd " + b.after_melvas + " && " BASINKIT_BIN_DIR "/melvas <" +
           (root / "melvas.in").string() + " >/dev/null");
-    std::ofstream(b.keys) << "key Enter\ntext 12.5\nkey Enter Enter\ntext 3\nkey Enter Enter\n"
-                             "text 0.25\nkey Enter\n";
+    // The headless host reads its script once per process: the keys of every run in a row.
+    std::ofstream keys(b.keys);
+    for (int k = 0; k < bcinput_runs; ++k)
+        keys << "key Enter\ntext 12.5\nkey Enter Enter\ntext 3\nkey Enter Enter\ntext 0.25\nkey "
+                "Enter\n";
     std::atexit([] { fs::remove_all(fs::path(basin().concentration).parent_path()); });
     return b;
 }

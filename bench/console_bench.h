@@ -12,9 +12,13 @@ namespace bench {
 // The folders of the basin, made once per process: the concentration road, the same after
 // melvas's run with five typed isolines (for melvok and plotprep), and the current road.
 struct Basin {
-    std::string concentration, after_melvas, current, keys;
+    std::string concentration, after_melvas, current;
+    std::string keys;  // bcinput's headless key script
 };
 const Basin& basin();
+
+// bcinput's runs in one process: its key script holds the keys of so many.
+inline constexpr int bcinput_runs = 5;
 
 // melvas's answers: component 0 shown, five isolines typed, Enter at the pause.
 inline constexpr const char* melvas_answers = "y\ny\n0.6\ny\n0.8\ny\n1.0\ny\n1.5\ny\n2.0\nn\n\n";
