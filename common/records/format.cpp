@@ -563,11 +563,20 @@ std::vector<Item> Format::read(pc::LineSource& src, int count) const {
         p, static_cast<size_t>(count),
         [&](const Desc& d, size_t) {
             if (d.kind == 'A' && d.w == 0) throw std::logic_error("A without a width in a read");
-            std::string field = col < rec.size() ? rec.substr(col, static_cast<size_t>(d.w)) : "";
-            field.resize(static_cast<size_t>(d.w), ' ');
-            col += static_cast<size_t>(d.w);
+            // A field past the end of a short record is filled with blanks.
+            const size_t w = static_cast<size_t>(d.w);
+            std::string padded;
+            std::string_view field;
+            if (col + w <= rec.size()) {
+                field = std::string_view(rec).substr(col, w);
+            } else {
+                padded = col < rec.size() ? rec.substr(col) : "";
+                padded.resize(w, ' ');
+                field = padded;
+            }
+            col += w;
             if (d.kind == 'A') {
-                out.emplace_back(std::move(field));
+                out.emplace_back(std::string(field));
             } else if (d.kind == 'I') {
                 std::optional<int32_t> v = parse_fixed_int(field);
                 if (!v) detail::stop_on_line(src, "not a number");
