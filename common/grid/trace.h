@@ -64,8 +64,8 @@ class TraceSink {
 // The cells of one field made ready for tracing any number of isolines: `field` holds the
 // knot values in plane-1 numbering and receives the substitutes at excluded knots here;
 // `work` is the two-plane knot array: plane 1 zero for land (any other value is water), plane
-// 2 1 for a normal and -1 for an excluded water knot. Both are read only here, so the sink may
-// mark plane 1 of water knots while it traces.
+// 2 1 for a normal and -1 for an excluded water knot. Neither is looked at again by trace(),
+// so the sink may mark plane 1 of water knots while it traces.
 class TraceField {
   public:
     TraceField(std::span<float> field, std::span<const int32_t> work);
