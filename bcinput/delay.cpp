@@ -6,7 +6,7 @@ namespace {
 
 struct PcClock final : Clock {
     pc::TimeOfDay now() override { return pc::time_of_day(); }
-    void pause() override { pc::delay_ms(1); }
+    void pause(int32_t ms) override { pc::delay_ms(ms); }
 };
 
 constexpr int32_t max_readings = 20000;
@@ -25,12 +25,15 @@ void DELAY(int32_t n, int8_t unit, Clock& clock) {
         const pc::TimeOfDay t = clock.now();
         return seconds ? t.second : t.hundredth;
     };
+    const int32_t unit_ms = seconds ? 1000 : 10;
     const int32_t t0 = field();
-    for (int32_t count = 1;;) {
-        clock.pause();
+    for (int32_t count = 1, passed = 0;;) {
+        const int32_t left = n - passed;
+        clock.pause(left > 1 ? (left - 1) * unit_ms : 1);
         int32_t t1 = field();
         if (t1 < t0) t1 += period;
-        if (t1 - t0 >= n) return;
+        passed = t1 - t0;
+        if (passed >= n) return;
         if (++count > max_readings) return;
     }
 }

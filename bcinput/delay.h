@@ -1,5 +1,6 @@
 // DELAY: a wait of N seconds or hundredths by the time of day, bounded by 20000 readings of
-// the clock. Between readings it sleeps instead of spinning.
+// the clock. Between readings it sleeps instead of spinning: over the time that surely remains,
+// then a millisecond at a time through the last unit, so it ends as the clock reaches N.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,13 @@
 
 namespace bcinput {
 
-// The clock DELAY reads and the short sleep between two readings.
+// The clock DELAY reads and the sleep between two readings.
 struct Clock {
     virtual ~Clock() = default;
     virtual pc::TimeOfDay now() = 0;
-    virtual void pause() = 0;
+    virtual void pause(int32_t ms) = 0;
 };
-// The PC's time of day, a millisecond's sleep between readings.
+// The PC's time of day; between readings a sleep of `ms` milliseconds.
 Clock& pc_clock();
 
 // unit 1: seconds; any other: hundredths of a second.

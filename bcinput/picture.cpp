@@ -37,9 +37,10 @@ bool current_drawing(bool colour_mode) {
 void read_current_drawing(pc::InFile& src,
                           const std::function<void(float, float, float, float)>& vector) {
     if (!src.next()) rt::detail::stop_at_end(src);
-    rt::read_fixed(src, "(4F7.2,I2)", 5);
+    const rt::Format record("(4F7.2,I2)");
+    record.read(src, 5);
     for (int n = 0; n < max_records && !src.at_end(); ++n) {
-        const std::vector<rt::Item> r = rt::read_fixed(src, "(4F7.2,I2)", 5);
+        const std::vector<rt::Item> r = record.read(src, 5);
         if (std::get<int32_t>(r[4]) == 0) break;
         auto v = [&](int k) { return std::get<float>(r[static_cast<size_t>(k)]); };
         vector(v(0), v(1), v(2), v(3));

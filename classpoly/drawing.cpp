@@ -27,7 +27,9 @@ std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
         items.emplace_back(p.x);
         items.emplace_back(p.y);
     }
-    return one_record("(2I2,10F7.2)", items);
+    // Parsed once: a drawing has a record per class square.
+    static const rt::Format polygon("(2I2,10F7.2)");
+    return polygon.write_checked(items, file_name).lines.at(0);
 }
 
 Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) : out_(file_name) {

@@ -8,18 +8,6 @@ namespace curcheck {
 
 KnotArray::KnotArray() : a_(2 * static_cast<size_t>(grid::NXY), 0) {}
 
-bool KnotArray::inside(int32_t i, int32_t j) {
-    return i >= 1 && i <= grid::NX && j >= 1 && j <= grid::NY;
-}
-
-int32_t KnotArray::code(int32_t i, int32_t j) const {
-    return inside(i, j) ? a_[grid::GRIDINDEX(i, j) - 1] : 0;
-}
-
-int32_t KnotArray::number(int32_t i, int32_t j) const {
-    return inside(i, j) ? a_[grid::GRIDINDEX2(i, j) - 1] : 0;
-}
-
 void KnotArray::set_code(int32_t i, int32_t j, int32_t v) {
     a_[grid::GRIDINDEX(i, j) - 1] = v;
 }

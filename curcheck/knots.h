@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/grid/grid.h"
+
 namespace curcheck {
 
 class KnotArray {
@@ -14,10 +16,16 @@ class KnotArray {
     // Sized 2 * NXY from the grid block (grid::NX, NY, NXY), every element 0.
     KnotArray();
 
-    static bool inside(int32_t i, int32_t j);
+    static bool inside(int32_t i, int32_t j) {
+        return i >= 1 && i <= grid::NX && j >= 1 && j <= grid::NY;
+    }
 
-    int32_t code(int32_t i, int32_t j) const;
-    int32_t number(int32_t i, int32_t j) const;  // plane 2: island mark or knot number
+    // Inline: the storage estimates look up every knot's neighbourhood.
+    int32_t code(int32_t i, int32_t j) const { return inside(i, j) ? a_[at(i, j)] : 0; }
+    // Plane 2: island mark or knot number.
+    int32_t number(int32_t i, int32_t j) const {
+        return inside(i, j) ? a_[at(i, j) + static_cast<size_t>(grid::NXY)] : 0;
+    }
     void set_code(int32_t i, int32_t j, int32_t v);
     void set_number(int32_t i, int32_t j, int32_t v);
 
@@ -33,6 +41,10 @@ class KnotArray {
                          const std::function<void()>& on_row);
 
   private:
+    // GRIDINDEX(I,J) - 1.
+    static size_t at(int32_t i, int32_t j) {
+        return static_cast<size_t>((i - 1) * grid::NY + j - 1);
+    }
     std::vector<int32_t> a_;  // element GRIDINDEX(I,J) at a_[GRIDINDEX(I,J) - 1]
 };
 

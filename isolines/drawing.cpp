@@ -5,8 +5,12 @@
 namespace melvas {
 
 std::string segment_record(float x1, float y1, float x2, float y2, int32_t code) {
-    return rt::fmt_F(x1, 7, 2) + rt::fmt_F(y1, 7, 2) + rt::fmt_F(x2, 7, 2) + rt::fmt_F(y2, 7, 2) +
-           rt::fmt_I(code, 2);
+    // Appended to one string: a record per segment, so no joins in between.
+    std::string r;
+    r.reserve(30);
+    for (float v : {x1, y1, x2, y2}) r += rt::fmt_F(v, 7, 2);
+    r += rt::fmt_I(code, 2);
+    return r;
 }
 
 Drawing::Drawing() : out_("CRTEZ.AUX") {}

@@ -32,10 +32,11 @@ class Isoline final : public grid::TraceSink {
 std::vector<Label> trace_isolines(Drawing& out, std::span<float> field, std::span<int32_t> work,
                                   std::span<const float> iso, rt::ProgressLine& progress) {
     std::vector<Label> labels(iso.size());
+    const grid::TraceField cells(field, work);
     for (size_t k = 0; k < iso.size(); ++k) {
         const auto number = static_cast<int32_t>(k + 1);
         Isoline line(out, progress, work, number);
-        grid::trace_isoline(field, work, iso[k], grid::isoline_rules, line);
+        cells.trace(iso[k], grid::isoline_rules, line);
         choose_label(labels[k], number, line.nseg, work);
     }
     return labels;

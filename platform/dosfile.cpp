@@ -137,7 +137,7 @@ std::optional<std::string> InFile::next() {
     // reaches a value or a label and the columns stay where they were.
     while (end > start && text_[end - 1] == '\r') --end;
     std::string s = text_.substr(start, end - start);
-    std::replace(s.begin(), s.end(), '\r', ' ');
+    for (size_t cr = s.find('\r'); cr != std::string::npos; cr = s.find('\r', cr + 1)) s[cr] = ' ';
     return s;
 }
 

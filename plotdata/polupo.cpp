@@ -30,18 +30,21 @@ std::string extent_record(int32_t nx, int32_t ny) {
 std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, float x2,
                            float y2) {
     const rt::Item items[] = {k, i, j, x1, y1, x2, y2};
-    return rt::format_checked("(3I3,4F6.2)", items, "POLUPO.AUX").lines.at(0);
+    // Parsed once: the file has a record per segment.
+    static const rt::Format segment("(3I3,4F6.2)");
+    return segment.write_checked(items, "POLUPO.AUX").lines.at(0);
 }
 
 void trace_isolines(rt::NewFile& out, std::vector<float>& field, const std::vector<int32_t>& work,
                     const std::vector<float>& iso) {
     rt::ProgressLine progress = progress_wait();
+    const grid::TraceField cells(field, work);
     for (size_t k = 1;; ++k) {
         // Once at the head of every pass, the one that ends the loop included.
         progress.next();
         if (k > iso.size()) break;
         RecordSink sink(out, static_cast<int32_t>(k));
-        grid::trace_isoline(field, work, iso[k - 1], grid::plot_rules, sink);
+        cells.trace(iso[k - 1], grid::plot_rules, sink);
     }
 }
 

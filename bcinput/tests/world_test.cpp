@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bcinput/delay.h"
 
 namespace bcinput {
@@ -43,7 +45,8 @@ struct StepClock final : Clock {
         hundredth = (hundredth + step) % 100;
         return t;
     }
-    void pause() override {}
+    void pause(int32_t ms) override { pauses.push_back(ms); }
+    std::vector<int32_t> pauses;
 };
 
 TEST(Delay, WaitsOverTheWrapOfTheHundredthsAndEndsOnAStandingClock) {
@@ -55,6 +58,31 @@ TEST(Delay, WaitsOverTheWrapOfTheHundredthsAndEndsOnAStandingClock) {
     StepClock still(40, 0);
     DELAY(10, 0, still);
     EXPECT_EQ(still.readings, 20001);
+}
+
+// A clock that moves on by the time slept, from `start_ms` past a whole second.
+struct SleepClock final : Clock {
+    int32_t ms;
+    int32_t pauses = 0;
+    explicit SleepClock(int32_t start_ms) : ms(start_ms) {}
+    pc::TimeOfDay now() override { return {10, 0, ms / 1000 % 60, ms / 10 % 100}; }
+    void pause(int32_t sleep_ms) override {
+        ms += sleep_ms;
+        ++pauses;
+    }
+};
+
+TEST(Delay, SleepsOverWhatSurelyRemainsThenEndsAtTheTick) {
+    // Hundredths: from 4 ms into one, ten hundredths end at the tick 96 ms later, not before.
+    SleepClock h(994);
+    DELAY(10, 0, h);
+    EXPECT_EQ(h.ms, 994 + 96);
+    EXPECT_LE(h.pauses, 11);
+    // Seconds: from 0.3 s into one, two seconds end 1.7 s later.
+    SleepClock s(300);
+    DELAY(2, 1, s);
+    EXPECT_EQ(s.ms, 2000);
+    EXPECT_LE(s.pauses, 1000);
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ std::vector<float> read_field_rows(pc::LineSource& src, int32_t nx, int32_t ny) 
     grid::check_limits(nx, ny, src.name().c_str());
     std::vector<float> c;
     c.reserve(static_cast<size_t>(nx) * static_cast<size_t>(ny));
+    const rt::Format rows("(5E12.6)");
     for (int32_t i = 0; i < nx; ++i) {
-        std::vector<float> row = reals(rt::read_fixed(src, "(5E12.6)", ny));
+        std::vector<float> row = reals(rows.read(src, ny));
         c.insert(c.end(), row.begin(), row.end());
     }
     return c;
@@ -112,9 +113,9 @@ std::vector<int32_t> read_knot_codes(pc::LineSource& src, int32_t nx, int32_t ny
     grid::check_limits(nx, ny, src.name().c_str());
     std::vector<int32_t> codes;
     codes.reserve(static_cast<size_t>(nx) * static_cast<size_t>(ny));
+    const rt::Format row("(80I1)");
     for (int32_t i = 0; i < nx; ++i)
-        for (const rt::Item& it : rt::read_fixed(src, "(80I1)", ny))
-            codes.push_back(std::get<int32_t>(it));
+        for (const rt::Item& it : row.read(src, ny)) codes.push_back(std::get<int32_t>(it));
     return codes;
 }
 

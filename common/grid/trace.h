@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace grid {
 
@@ -60,11 +61,26 @@ class TraceSink {
     virtual void triangle(int32_t i, int32_t j, const TriangleSegments& t) = 0;
 };
 
-// One isoline at v over all cells, rows I = 1..NX-1 outer and J = 1..NY-1 inner (the grid
-// block's NX and NY). `field` holds the knot values in plane-1 numbering and receives the
-// substitutes at excluded knots; `work` is the two-plane knot array: plane 1 zero for land
-// (any other value is water), plane 2 1 for a normal and -1 for an excluded water knot.
-void trace_isoline(std::span<float> field, std::span<const int32_t> work, float v,
-                   const TraceRules& rules, TraceSink& sink);
+// The cells of one field made ready for tracing any number of isolines: `field` holds the
+// knot values in plane-1 numbering and receives the substitutes at excluded knots here;
+// `work` is the two-plane knot array: plane 1 zero for land (any other value is water), plane
+// 2 1 for a normal and -1 for an excluded water knot. Neither is looked at again by trace(),
+// so the sink may mark plane 1 of water knots while it traces.
+class TraceField {
+  public:
+    TraceField(std::span<float> field, std::span<const int32_t> work);
+
+    // One isoline at v over all cells, rows I = 1..NX-1 outer and J = 1..NY-1 inner (the grid
+    // block's NX and NY).
+    void trace(float v, const TraceRules& rules, TraceSink& sink) const;
+
+  private:
+    int32_t rows_ = 0, cols_ = 0;
+    // Per cell, row by row: the corner values after the substitutes, 1 = (I,J), 2 = (I+1,J),
+    // 3 = (I+1,J+1), 4 = (I,J+1), and the range over both triangles (empty for a cell that
+    // gives nothing).
+    std::vector<float> c1_, c2_, c3_, c4_, lo_, hi_;
+    std::vector<float> row_lo_, row_hi_;  // each row's range
+};
 
 }  // namespace grid

@@ -1,15 +1,17 @@
 #include "common/records/format.h"
 
+#include <bit>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/records/errstop.h"
 #include "common/records/numtext.h"
 
 namespace rt {
-namespace {
+namespace detail {
 
 // One edit descriptor of an expanded format: repeat counts are written out, so a format is
 // a flat list and reversion is an index into it.
@@ -28,6 +30,13 @@ struct Program {
     size_t revert = 0;   // where items that outrun the descriptors start again
     bool loops = false;  // there is a data descriptor from `revert` on
 };
+
+}  // namespace detail
+
+namespace {
+
+using detail::Desc;
+using detail::Program;
 
 constexpr size_t max_ops = 100000;
 
@@ -79,11 +88,14 @@ class Parser {
         }
         return n;
     }
-    static void append(std::vector<Desc>& out, const std::vector<Desc>& body, int times) {
-        for (int k = 0; k < times; ++k) {
-            if (out.size() + body.size() > max_ops) throw std::logic_error("format too long");
-            out.insert(out.end(), body.begin(), body.end());
-        }
+    // Repeats the descriptors from `start` on so that they stand `times` times.
+    static void repeat(std::vector<Desc>& out, size_t start, int times) {
+        const size_t len = out.size() - start;
+        const size_t add = len * static_cast<size_t>(times - 1);
+        if (out.size() + add > max_ops) throw std::logic_error("format too long");
+        out.reserve(out.size() + add);
+        for (int k = 1; k < times; ++k)
+            for (size_t q = 0; q < len; ++q) out.push_back(out[start + q]);
     }
     // A list of descriptors up to the closing parenthesis; `revert` (top level only) gets the
     // start of the last group.
@@ -92,23 +104,23 @@ class Parser {
             if (peek() == '\0') fail("missing closing parenthesis");
             std::optional<int> count = number();
             char c = peek();
-            std::vector<Desc> body;
+            const size_t start = out.size();
             if (c == '(') {
                 ++i_;
-                if (revert) *revert = out.size();
-                list(body, nullptr);
+                if (revert) *revert = start;
+                list(out, nullptr);
                 expect(')');
             } else if (c == '\'' || c == '"') {
                 if (count) fail("repeat count before a literal");
-                body.push_back(literal());
+                out.push_back(literal());
             } else {
                 ++i_;
-                body.push_back(simple(c, count));
+                out.push_back(simple(c, count));
                 if (c == 'X') count.reset();
             }
             int times = count.value_or(1);
             if (times < 1) fail("repeat count 0");
-            append(out, body, times);
+            repeat(out, start, times);
             if (peek() == ',') ++i_;
         }
     }
@@ -195,13 +207,91 @@ Program parse(std::string_view fmt) {
     return Parser(fmt).parse();
 }
 
-std::string stars(int w) {
-    return std::string(static_cast<size_t>(w), '*');
+void put_stars(std::string& out, int w) {
+    out.append(static_cast<size_t>(w), '*');
 }
 
-std::string right(std::string s, int w) {
-    if (static_cast<int>(s.size()) > w) return stars(w);
-    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+void put_right(std::string& out, std::string_view s, int w) {
+    if (static_cast<int>(s.size()) > w) return put_stars(out, w);
+    out.append(static_cast<size_t>(w) - s.size(), ' ');
+    out += s;
+}
+
+// The exact decimal expansion of a finite float: its value is 0.D1D2... x 10^point with
+// D1 != '0', of which the first n digits are set (n = 0 for zero): at least those up to the
+// d+1-th after the point (`fixed`) or the d+1-th digit (otherwise), when there are so many. A float
+// is m x 2^e with m < 2^24 and -149 <= e <= 104, so the integer m x 2^e (e >= 0) or m x 5^-e (e <
+// 0, read with -e decimals) has at most 112 digits.
+struct Decimal {
+    char digits[128];
+    int n = 0;
+    int point = 0;
+    char at(int k) const { return k >= 0 && k < n ? digits[k] : '0'; }
+};
+
+Decimal exact_decimal(float v, int d, bool fixed) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    uint32_t m = bits & 0x7fffff;
+    int e = -149;
+    if (biased > 0) m |= 0x800000, e = biased - 150;
+    Decimal r;
+    if (m == 0) return r;
+    if (e < 0) {
+        const int shift = std::min(std::countr_zero(m), -e);
+        m >>= shift;
+        e += shift;
+    }
+
+    // The integer in limbs of nine decimal digits, the lowest first.
+    constexpr uint32_t base = 1000000000;
+    uint32_t limb[16] = {m};
+    int used = 1;
+    auto times = [&](uint32_t f) {
+        uint64_t carry = 0;
+        for (int k = 0; k < used; ++k) {
+            const uint64_t t = uint64_t{limb[k]} * f + carry;
+            limb[k] = static_cast<uint32_t>(t % base);
+            carry = t / base;
+        }
+        while (carry) limb[used++] = static_cast<uint32_t>(carry % base), carry /= base;
+    };
+    int decimals = 0;
+    if (e >= 0) {
+        for (; e >= 29; e -= 29) times(uint32_t{1} << 29);
+        times(uint32_t{1} << e);
+    } else {
+        decimals = -e;
+        for (; e <= -13; e += 13) times(1220703125);  // 5^13
+        uint32_t f = 1;
+        for (; e < 0; ++e) f *= 5;
+        times(f);
+    }
+
+    // The digits from the top down, as many limbs as the field reads: up to the digit after
+    // its last one.
+    char top[10];
+    int t = 0;
+    for (uint32_t x = limb[used - 1]; x; x /= 10) top[t++] = static_cast<char>('0' + x % 10);
+    r.point = t + 9 * (used - 1) - decimals;
+    const int want = std::max(0, (fixed ? r.point : 0) + d + 1);
+    while (t > 0) r.digits[r.n++] = top[--t];
+    for (int k = used - 2; k >= 0 && r.n < want; --k) {
+        for (int p = 8; p >= 0; --p) {
+            r.digits[r.n + p] = static_cast<char>('0' + limb[k] % 10);
+            limb[k] /= 10;
+        }
+        r.n += 9;
+    }
+    return r;
+}
+
+// The digits from the k-th on (counted from 0 on the decimal's digits) up to `len` characters.
+std::string digit_run(const Decimal& x, int k, int len) {
+    std::string s(static_cast<size_t>(len), '0');
+    for (int c = 0; c < len; ++c) s[static_cast<size_t>(c)] = x.at(k + c);
+    return s;
 }
 
 // Rounds the digit string to its first n digits, half away from zero (the digits are the
@@ -222,15 +312,17 @@ bool round_at(std::string& digits, size_t n) {
     return true;
 }
 
-// A number that is too long for its field gives up its leading zero before it becomes stars.
-std::string fit(bool neg, std::string body, int w) {
-    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
-    std::string s = neg ? "-" : "";
-    if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
-        s.append(body, 1);
-    else
-        s += body;
-    return right(s, w);
+// A real's field: the sign and the body ("0.13", "0.1250E+00") right-aligned; a number that
+// is too long for its field gives up its leading zero before it becomes stars.
+void put_real(std::string& out, bool neg, std::string_view body, int w) {
+    if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' &&
+        body[1] == '.')
+        body.remove_prefix(1);
+    const int len = static_cast<int>(body.size()) + neg;
+    if (len > w) return put_stars(out, w);
+    out.append(static_cast<size_t>(w - len), ' ');
+    if (neg) out += '-';
+    out += body;
 }
 
 // Negative zero is not negative: it prints as 0.00.
@@ -245,48 +337,69 @@ void check_kind(const Desc& d, const Item& it) {
     if (!ok) throw std::logic_error(std::string("item of the wrong kind for ") + d.kind);
 }
 
-}  // namespace
-
-std::string fmt_I(int32_t v, int w) {
-    return right(std::to_string(v), w);
+void put_I(std::string& out, int32_t v, int w) {
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    put_right(out, std::string_view(buf, static_cast<size_t>(res.ptr - buf)), w);
 }
 
-std::string fmt_F(float v, int w, int d) {
-    if (!std::isfinite(v)) return stars(w);
-    // The exact expansion of the float: 149 fraction digits reach the smallest one.
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%.150f", std::fabs(static_cast<double>(v)));
-    std::string text(buf);
-    size_t point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1);
-    size_t int_len = point;
+void put_F(std::string& out, float v, int w, int d) {
+    if (!std::isfinite(v)) return put_stars(out, w);
+    // The integer part has at least one digit ("0" below 1); the digit after the last
+    // decimal decides the rounding.
+    const Decimal x = exact_decimal(v, d, true);
+    size_t int_len = static_cast<size_t>(std::max(x.point, 1));
+    std::string digits =
+        digit_run(x, x.point - static_cast<int>(int_len), static_cast<int>(int_len) + d + 1);
     if (round_at(digits, int_len + static_cast<size_t>(d))) ++int_len;
-    std::string ip = digits.substr(0, int_len);
-    size_t nz = ip.find_first_not_of('0');
-    ip = nz == std::string::npos ? "0" : ip.substr(nz);
-    return fit(negative(v), ip + "." + digits.substr(int_len), w);
+    size_t nz = 0;
+    while (nz + 1 < int_len && digits[nz] == '0') ++nz;
+    digits.insert(int_len, 1, '.');
+    put_real(out, negative(v), std::string_view(digits).substr(nz), w);
 }
 
-std::string fmt_E(float v, int w, int d) {
-    if (!std::isfinite(v) || d < 1) return stars(w);
-    std::string mant(static_cast<size_t>(d), '0');
+void put_E(std::string& out, float v, int w, int d) {
+    if (!std::isfinite(v) || d < 1) return put_stars(out, w);
+    std::string body = "0.";
     int e = 0;
     if (v != 0) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(v)));
-        std::string text(buf);
-        size_t epos = text.find('e');
-        std::string digits = text.substr(0, 1) + text.substr(2, epos - 2);
-        e = std::stoi(text.substr(epos + 1)) + 1;
+        const Decimal x = exact_decimal(v, d, false);
+        std::string digits = digit_run(x, 0, d + 1);
+        e = x.point;
         if (round_at(digits, static_cast<size_t>(d))) {
             ++e;
             digits.pop_back();
         }
-        mant = digits;
+        body += digits;
+    } else {
+        body.append(static_cast<size_t>(d), '0');
     }
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    return fit(negative(v), "0." + mant + exp, w);
+    // A float's decimal exponent lies within -44..39: two digits.
+    const int ae = std::abs(e);
+    const char exp[] = {'E', e < 0 ? '-' : '+', static_cast<char>('0' + ae / 10),
+                        static_cast<char>('0' + ae % 10)};
+    body.append(exp, sizeof exp);
+    put_real(out, negative(v), body, w);
+}
+
+}  // namespace
+
+std::string fmt_I(int32_t v, int w) {
+    std::string s;
+    put_I(s, v, w);
+    return s;
+}
+
+std::string fmt_F(float v, int w, int d) {
+    std::string s;
+    put_F(s, v, w, d);
+    return s;
+}
+
+std::string fmt_E(float v, int w, int d) {
+    std::string s;
+    put_E(s, v, w, d);
+    return s;
 }
 
 std::string fmt_A(std::string_view s, int w) {
@@ -295,18 +408,21 @@ std::string fmt_A(std::string_view s, int w) {
     return r;
 }
 
-Records format(std::string_view fmt, std::span<const Item> items) {
-    Program p = parse(fmt);
+Format::Format(std::string_view fmt) : p_(std::make_unique<const Program>(parse(fmt))) {}
+
+Format::~Format() = default;
+
+Records Format::write(std::span<const Item> items) const {
+    const Program& p = *p_;
     Records r;
     std::string cur;
     size_t skip = 0;  // nX moves on; its blanks appear only before later output
-    auto put = [&](std::string_view s) {
+    auto spaces = [&] {
         cur.append(skip, ' ');
         skip = 0;
-        cur += s;
     };
     auto end_record = [&] {
-        r.lines.push_back(cur);
+        r.lines.push_back(std::move(cur));
         cur.clear();
         skip = 0;
     };
@@ -315,30 +431,33 @@ Records format(std::string_view fmt, std::span<const Item> items) {
         [&](const Desc& d, size_t k) {
             const Item& it = items[k];
             check_kind(d, it);
-            std::string f;
+            spaces();
+            const size_t at = cur.size();
             switch (d.kind) {
                 case 'I':
-                    f = fmt_I(std::get<int32_t>(it), d.w);
+                    put_I(cur, std::get<int32_t>(it), d.w);
                     break;
                 case 'F':
-                    f = fmt_F(std::get<float>(it), d.w, d.d);
+                    put_F(cur, std::get<float>(it), d.w, d.d);
                     break;
                 case 'A': {
                     const std::string& s = std::get<std::string>(it);
-                    f = d.w ? fmt_A(s, d.w) : s;
+                    cur += d.w ? fmt_A(s, d.w) : s;
                     break;
                 }
                 default:
-                    f = fmt_E(std::get<float>(it), d.w, d.d);
+                    put_E(cur, std::get<float>(it), d.w, d.d);
             }
-            if (d.kind != 'A' && !f.empty() && f[0] == '*') r.overflow = true;
-            put(f);
+            if (d.kind != 'A' && at < cur.size() && cur[at] == '*') r.overflow = true;
             r.open = false;
         },
         [&](const Desc& d) {
             r.open = d.kind == '\\';
             if (d.kind == 'X') skip += static_cast<size_t>(d.w);
-            if (d.kind == '\'') put(d.lit);
+            if (d.kind == '\'') {
+                spaces();
+                cur += d.lit;
+            }
             if (d.kind == '/') end_record();
         },
         [&] {
@@ -349,10 +468,18 @@ Records format(std::string_view fmt, std::span<const Item> items) {
     return r;
 }
 
-Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what) {
-    Records r = format(fmt, items);
+Records Format::write_checked(std::span<const Item> items, std::string_view what) const {
+    Records r = write(items);
     if (r.overflow) output_failed(std::string(what) + ": a number does not fit its field");
     return r;
+}
+
+Records format(std::string_view fmt, std::span<const Item> items) {
+    return Format(fmt).write(items);
+}
+
+Records format_checked(std::string_view fmt, std::span<const Item> items, std::string_view what) {
+    return Format(fmt).write_checked(items, what);
 }
 
 std::optional<int32_t> parse_fixed_int(std::string_view f) {
@@ -416,7 +543,11 @@ std::optional<float> parse_fixed_real(std::string_view f, int d) {
 }
 
 std::vector<Item> read_fixed(pc::LineSource& src, std::string_view fmt, int count) {
-    Program p = parse(fmt);
+    return Format(fmt).read(src, count);
+}
+
+std::vector<Item> Format::read(pc::LineSource& src, int count) const {
+    const Program& p = *p_;
     std::string rec;
     size_t col = 0;
     auto next_record = [&] {
@@ -432,11 +563,20 @@ std::vector<Item> read_fixed(pc::LineSource& src, std::string_view fmt, int coun
         p, static_cast<size_t>(count),
         [&](const Desc& d, size_t) {
             if (d.kind == 'A' && d.w == 0) throw std::logic_error("A without a width in a read");
-            std::string field = col < rec.size() ? rec.substr(col, static_cast<size_t>(d.w)) : "";
-            field.resize(static_cast<size_t>(d.w), ' ');
-            col += static_cast<size_t>(d.w);
+            // A field past the end of a short record is filled with blanks.
+            const size_t w = static_cast<size_t>(d.w);
+            std::string padded;
+            std::string_view field;
+            if (col + w <= rec.size()) {
+                field = std::string_view(rec).substr(col, w);
+            } else {
+                padded = col < rec.size() ? rec.substr(col) : "";
+                padded.resize(w, ' ');
+                field = padded;
+            }
+            col += w;
             if (d.kind == 'A') {
-                out.emplace_back(std::move(field));
+                out.emplace_back(std::string(field));
             } else if (d.kind == 'I') {
                 std::optional<int32_t> v = parse_fixed_int(field);
                 if (!v) detail::stop_on_line(src, "not a number");

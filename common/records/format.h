@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,24 @@ struct Records {
     std::vector<std::string> lines;
     bool open = false;      // the format ended with "\": the last line is a prompt
     bool overflow = false;  // some field could not hold its number and shows asterisks
+};
+
+namespace detail {
+struct Program;
+}
+
+// A format parsed once, for the records of a loop. A malformed format throws
+// std::logic_error here; the rest is as format(), format_checked() and read_fixed() below.
+class Format {
+  public:
+    explicit Format(std::string_view fmt);
+    ~Format();
+    Records write(std::span<const Item> items) const;
+    Records write_checked(std::span<const Item> items, std::string_view what) const;
+    std::vector<Item> read(pc::LineSource& src, int count) const;
+
+  private:
+    std::unique_ptr<const detail::Program> p_;
 };
 
 // Formats the items. A field too narrow for its number is filled with '*' and sets overflow.

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,17 @@ grid::TraceSegment seg(float x1, float y1, float x2, float y2) {
 
 std::string show(const Segs& s) {
     std::string t;
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + std::string.
     for (const auto& g : s) {
-        char one[256];
-        std::snprintf(one, sizeof one, "(%f,%f)->(%f,%f) ", g.a.x, g.a.y, g.b.x, g.b.y);
-        t += one;
+        t += "(";
+        t += std::to_string(g.a.x);
+        t += ",";
+        t += std::to_string(g.a.y);
+        t += ")->(";
+        t += std::to_string(g.b.x);
+        t += ",";
+        t += std::to_string(g.b.y);
+        t += ") ";
     }
     return t.empty() ? "nothing" : t;
 }
@@ -209,7 +217,7 @@ TEST(Trace, CellsRowsAndLand) {
     std::vector<float> field{0, 2, 2, 4, 4, 6};
     std::vector<int32_t> work{1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1};
     Collect got;
-    grid::trace_isoline(field, work, 1, grid::isoline_rules, got);
+    grid::TraceField(field, work).trace(1, grid::isoline_rules, got);
     EXPECT_EQ(got.rows, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(got.tri, (std::vector<std::string>{"1,1:1"}));
     EXPECT_EQ(show(got.segs), show({seg(0, 0.5f, 0.5f, 0)}));
@@ -218,11 +226,11 @@ TEST(Trace, CellsRowsAndLand) {
     // value written stays in the field; then both triangles lie at 2 and above.
     work[6] = -1;
     Collect excl;
-    grid::trace_isoline(field, work, 1, grid::isoline_rules, excl);
+    grid::TraceField(field, work).trace(1, grid::isoline_rules, excl);
     EXPECT_EQ(field[0], 2.0f);
     EXPECT_TRUE(excl.tri.empty());
     Collect at2;
-    grid::trace_isoline(field, work, 2, grid::isoline_rules, at2);
+    grid::TraceField(field, work).trace(2, grid::isoline_rules, at2);
     // Triangle 1 lies at 2 everywhere: nothing; triangle 2 (4; 2, 2) has a flat diagonal at
     // its minimum: three segments, one triangle.
     EXPECT_EQ(at2.tri, (std::vector<std::string>{"1,1:3"}));
@@ -235,8 +243,87 @@ TEST(Trace, NoCellsOnAOneKnotWideGrid) {
         field[2] = 4;
         std::vector<int32_t> work(10, 1);
         Collect got;
-        grid::trace_isoline(field, work, 1, grid::plot_rules, got);
+        grid::TraceField(field, work).trace(1, grid::plot_rules, got);
         EXPECT_TRUE(got.tri.empty());
+    }
+}
+
+// Every event a sink sees, with the points' bits, in order.
+struct Log : grid::TraceSink {
+    std::vector<std::string> events;
+    void row(int32_t i) override { events.push_back("row " + std::to_string(i)); }
+    void triangle(int32_t i, int32_t j, const grid::TriangleSegments& t) override {
+        std::string e = std::to_string(i);
+        e += ",";
+        e += std::to_string(j);
+        e += ":";
+        for (const grid::TraceSegment& g : t.segments())
+            for (float x : {g.a.x, g.a.y, g.b.x, g.b.y}) {
+                uint32_t b;
+                std::memcpy(&b, &x, sizeof b);
+                e += " ";
+                e += std::to_string(b);
+            }
+        events.push_back(e);
+    }
+};
+
+// The tracer as a plain walk: each cell's land test and substitutes, then its two triangles.
+void walk_cells(std::vector<float>& field, const std::vector<int32_t>& work, float v,
+                const grid::TraceRules& rules, grid::TraceSink& sink) {
+    for (int32_t i = 1; i <= grid::NX - 1; ++i) {
+        sink.row(i);
+        for (int32_t j = 1; j <= grid::NY - 1; ++j) {
+            const size_t idx[4] = {
+                size_t(grid::GRIDINDEX(i, j) - 1), size_t(grid::GRIDINDEX(i + 1, j) - 1),
+                size_t(grid::GRIDINDEX(i + 1, j + 1) - 1), size_t(grid::GRIDINDEX(i, j + 1) - 1)};
+            std::array<float, 4> c;
+            std::array<int32_t, 4> p2;
+            bool land = false;
+            for (size_t k = 0; k < 4; ++k) {
+                land = land || work[idx[k]] == 0;
+                c[k] = field[idx[k]];
+                p2[k] = work[idx[k] + size_t(grid::NXY)];
+            }
+            if (land || !grid::substitute_excluded(c, p2)) continue;
+            for (size_t k = 0; k < 4; ++k) field[idx[k]] = c[k];
+            const auto t1 = grid::trace_triangle(1, i, j, c[0], c[3], c[1], v, rules);
+            if (t1.n > 0) sink.triangle(i, j, t1);
+            const auto t2 = grid::trace_triangle(2, i, j, c[2], c[3], c[1], v, rules);
+            if (t2.n > 0) sink.triangle(i, j, t2);
+        }
+    }
+}
+
+// Random small grids with land, excluded knots and values on a coarse scale, so that levels
+// meet knots, flat edges and flat diagonals often: the prepared cells trace exactly what the
+// plain walk traces, level after level, and leave the same substitutes in the field.
+TEST(Trace, PreparedCellsTraceAsThePlainWalk) {
+    std::mt19937 rng(15);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t nx = pick(1, 9), ny = pick(1, 8);
+        set_grid(nx, ny);
+        const size_t n = size_t(nx * ny);
+        std::vector<float> field(n);
+        std::vector<int32_t> work(2 * n);
+        for (size_t k = 0; k < n; ++k) {
+            field[k] = static_cast<float>(pick(0, 6)) * 0.5f;
+            const bool water = pick(0, 9) > 0;
+            work[k] = water ? pick(1, 3) : 0;
+            work[n + k] = !water ? 0 : pick(0, 4) == 0 ? -1 : 1;
+        }
+        std::vector<float> plain = field;
+        const grid::TraceField cells(field, work);
+        for (int level = 0; level < 4; ++level) {
+            const float v = static_cast<float>(pick(-1, 14)) * 0.25f;
+            const grid::TraceRules& rules = pick(0, 1) ? grid::plot_rules : grid::isoline_rules;
+            Log want, got;
+            walk_cells(plain, work, v, rules, want);
+            cells.trace(v, rules, got);
+            ASSERT_EQ(got.events, want.events) << "round " << round << " level " << v;
+        }
+        ASSERT_EQ(field, plain) << "round " << round;
     }
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <random>
 
 #include "common/records/errstop.h"
 
@@ -46,6 +50,138 @@ TEST(Format, SingleDescriptors) {
         {"A fills", rt::fmt_A("ab", 4), "ab  "},
     };
     for (const Out& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// Reals at the ends of the float range and ties deep in the expansion.
+TEST(Format, ExactDigitsOfHardFloats) {
+    auto bits = [](uint32_t b) {
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    };
+    const float tiny = bits(0x00000001), top = bits(0x7f7fffff);
+    const Out cases[] = {
+        {"F of the smallest subnormal", rt::fmt_F(tiny, 10, 2), "      0.00"},
+        {"F of its negative", rt::fmt_F(-tiny, 10, 2), "     -0.00"},
+        {"F reaching its digits", rt::fmt_F(3 * tiny, 52, 50),
+         "0.00000000000000000000000000000000000000000000420390"},
+        {"E of the smallest subnormal", rt::fmt_E(tiny, 14, 7), " 0.1401298E-44"},
+        {"E of the largest subnormal", rt::fmt_E(bits(0x007fffff), 14, 7), " 0.1175494E-37"},
+        {"F of the largest float", rt::fmt_F(top, 44, 2),
+         "  340282346638528859811704183484516925440.00"},
+        {"E of the largest float", rt::fmt_E(top, 14, 7), " 0.3402823E+39"},
+        {"E of 1e30", rt::fmt_E(1e30f, 14, 7), " 0.1000000E+31"},
+        {"F of 2^24", rt::fmt_F(16777216.0f, 14, 2), "   16777216.00"},
+        {"F tie 0.5", rt::fmt_F(0.5f, 3, 0), " 1."},
+        {"F tie with carry", rt::fmt_F(9.5f, 5, 0), "  10."},
+        {"F negative tie with carry", rt::fmt_F(-9.5f, 4, 0), "-10."},
+        {"F tie carried through", rt::fmt_F(999999.5f, 10, 0), "  1000000."},
+        {"F tie at the 14th decimal", rt::fmt_F(0x1p-15f, 17, 14), " 0.00003051757813"},
+        {"E tie at the 10th digit", rt::fmt_E(0x1p-15f, 16, 10), "0.3051757813E-04"},
+        {"E tie with carry", rt::fmt_E(9.5f, 8, 1), " 0.1E+02"},
+        {"E tie 0.25", rt::fmt_E(0.25f, 8, 1), " 0.3E+00"},
+        {"E carry into the exponent", rt::fmt_E(0.099999994f, 10, 3), " 0.100E+00"},
+        {"F just below a tie", rt::fmt_F(1.0005f, 8, 3), "   1.000"},  // 1.00049996...
+        {"E just below a tie", rt::fmt_E(0.999995f, 12, 5), " 0.99999E+00"},
+        {"F just below a tie under 1", rt::fmt_F(0.9995f, 6, 3), " 0.999"},
+        {"F of 1e-8", rt::fmt_F(1e-8f, 12, 8), "  0.00000001"},
+        {"E subnormal rounding up", rt::fmt_E(1e-40f, 12, 4), "  0.1000E-39"},
+        {"E positive drops the zero", rt::fmt_E(0.5f, 9, 4), ".5000E+00"},
+        {"F negative rounds to zero, no room", rt::fmt_F(-0.00005f, 6, 4), "-.0000"},
+        {"F negative carry too wide", rt::fmt_F(-0.5f, 2, 0), "**"},
+        {"F too wide", rt::fmt_F(1e10f, 8, 2), "********"},
+        {"F infinity", rt::fmt_F(INFINITY, 6, 2), "******"},
+        {"E not a number", rt::fmt_E(NAN, 8, 2), "********"},
+    };
+    for (const Out& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// The same rules on the digits that the C library prints for the float's exact value.
+std::string right_or_stars(const std::string& s, int w) {
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+bool round_digits(std::string& digits, size_t n) {
+    const bool up = n < digits.size() && digits[n] >= '5';
+    digits.resize(n, '0');
+    if (!up) return false;
+    for (size_t k = n; k-- > 0;) {
+        if (digits[k] != '9') {
+            ++digits[k];
+            return false;
+        }
+        digits[k] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+std::string fit_field(bool neg, const std::string& body, int w) {
+    std::string s = neg ? "-" : "";
+    const bool drop = static_cast<int>(body.size()) + neg > w && body.size() > 1 &&
+                      body[0] == '0' && body[1] == '.';
+    s.append(body, drop ? 1 : 0);
+    return right_or_stars(s, w);
+}
+std::string printf_F(float v, int w, int d) {
+    if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%.150f", std::fabs(static_cast<double>(v)));
+    const std::string text(buf);
+    const size_t point = text.find('.');
+    std::string digits = text.substr(0, point) + text.substr(point + 1);
+    size_t int_len = point;
+    if (round_digits(digits, int_len + static_cast<size_t>(d))) ++int_len;
+    std::string ip = digits.substr(0, int_len);
+    const size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? "0" : ip.substr(nz);
+    return fit_field(v < 0, ip + "." + digits.substr(int_len), w);
+}
+std::string printf_E(float v, int w, int d) {
+    if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+    std::string mant(static_cast<size_t>(d), '0');
+    int e = 0;
+    if (v != 0) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(v)));
+        const std::string text(buf);
+        const size_t epos = text.find('e');
+        std::string digits = text.substr(0, 1) + text.substr(2, epos - 2);
+        e = std::stoi(text.substr(epos + 1)) + 1;
+        if (round_digits(digits, static_cast<size_t>(d))) {
+            ++e;
+            digits.pop_back();
+        }
+        mant = digits;
+    }
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return fit_field(v < 0, "0." + mant + exp, w);
+}
+
+// Random bit patterns over the whole range, and values of the size that fields hold with
+// ties made likely by few mantissa bits, in fields from too narrow to roomy.
+TEST(Format, RealsAgreeWithTheLibraryDigits) {
+    std::mt19937 rng(15);
+    std::uniform_int_distribution<uint32_t> any;
+    std::uniform_int_distribution<int> dec(0, 9), room(-1, 8), scale(-30, 30), keep(1, 24);
+    int failures = 0;
+    for (int k = 0; k < 2000000 && failures < 10; ++k) {
+        uint32_t b = any(rng);
+        if (k % 2) {
+            // A value near 2^scale with only `keep` significant bits.
+            const uint32_t exp = static_cast<uint32_t>(127 + scale(rng)) << 23;
+            b = (b & 0x807fffffu & ~((1u << (24 - keep(rng))) - 1)) | exp;
+        }
+        float v;
+        std::memcpy(&v, &b, sizeof v);
+        const int d = dec(rng), w = d + 3 + room(rng), de = d + 1;
+        const std::string f = rt::fmt_F(v, w, d), e = rt::fmt_E(v, w + 4, de);
+        const std::string want_f = printf_F(v, w, d), want_e = printf_E(v, w + 4, de);
+        if (f != want_f) ++failures;
+        if (e != want_e) ++failures;
+        EXPECT_EQ(f, want_f) << "F" << w << "." << d << " of bits " << std::hex << b;
+        EXPECT_EQ(e, want_e) << "E" << w + 4 << "." << de << " of bits " << std::hex << b;
+    }
 }
 
 TEST(Format, RecordsAndReversion) {
