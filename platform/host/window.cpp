@@ -2,6 +2,7 @@
 // of the monitors the adapters drove), keys and mouse from the window. The picture is scaled
 // by the host itself into the window's surface, and a blink redraws only the blinking cells;
 // waiting is done in SDL's event wait, so a program that waits for a key uses no CPU.
+// SDL itself is loaded when the window is opened (sdlcalls.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/host/sdlcalls.h"
 #include "platform/host/sdlkeys.h"
 
 namespace pc {
@@ -24,52 +26,55 @@ constexpr int blink_ms = 267;  // half a blink period of the text screen
 class Window final : public Host {
   public:
     ~Window() override {
-        if (canvas_) SDL_FreeSurface(canvas_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        if (!loaded_) return;
+        if (canvas_) sdl_.FreeSurface(canvas_);
+        if (window_) sdl_.DestroyWindow(window_);
+        sdl_.Quit();
     }
 
     bool open(std::string& error) {
+        loaded_ = load_sdl(sdl_, error);
+        if (!loaded_) return false;
         // Ctrl-C on the terminal ends the program as it always does.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
+        sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl_.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = sdl_.GetError();
             return false;
         }
         // Without a display SDL falls back on drivers that show nothing; unless one was asked
         // for by name, that is no window.
-        std::string driver = SDL_GetCurrentVideoDriver();
+        std::string driver = sdl_.GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
             error = "no display to open a window on";
             return false;
         }
         // The picture is scaled here; SDL's own window framebuffer is plain memory (a GL one
         // would cost threads and CPU on a machine without a graphics card).
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         int w = 960, h = 720;
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h < 760) {
+        if (sdl_.GetDisplayUsableBounds(0, &usable) == 0 && usable.h < 760) {
             h = std::max(300, usable.h - 40) / 3 * 3;
             w = h / 3 * 4;
         }
-        window_ = SDL_CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   w, h, SDL_WINDOW_RESIZABLE);
+        window_ = sdl_.CreateWindow(title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    w, h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
-            error = SDL_GetError();
+            error = sdl_.GetError();
             return false;
         }
-        SDL_ShowCursor(SDL_DISABLE);
+        sdl_.ShowCursor(SDL_DISABLE);
         return true;
     }
 
     void hide() override {
-        SDL_HideWindow(window_);
+        sdl_.HideWindow(window_);
         hidden_ = true;
     }
 
     void present(const Shown& s) override {
         if (hidden_) {
-            SDL_ShowWindow(window_);
+            sdl_.ShowWindow(window_);
             hidden_ = false;
         }
         on_ = *s.fb;
@@ -81,16 +86,16 @@ class Window final : public Host {
         cursor_ = {s.cursor_x, s.cursor_y, s.cursor_w, s.cursor_h};
         cursor_colour_ = s.cursor_colour;
         phase_ = true;
-        next_blink_ = SDL_GetTicks() + blink_ms;
+        next_blink_ = sdl_.GetTicks() + blink_ms;
         draw(nullptr);
     }
 
     std::optional<Event> next_event(const Request& r) override {
-        Uint32 start = SDL_GetTicks();
+        Uint32 start = sdl_.GetTicks();
         for (;;) {
             int wait = r.timeout_ms;
             if (blinking_) {
-                int to_blink = static_cast<int>(next_blink_ - SDL_GetTicks());
+                int to_blink = static_cast<int>(next_blink_ - sdl_.GetTicks());
                 if (to_blink <= 0) {
                     phase_ = !phase_;
                     next_blink_ += blink_ms;
@@ -100,11 +105,11 @@ class Window final : public Host {
                 if (wait < 0 || to_blink < wait) wait = to_blink;
             }
             SDL_Event ev;
-            int got = wait < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, wait);
+            int got = wait < 0 ? sdl_.WaitEvent(&ev) : sdl_.WaitEventTimeout(&ev, wait);
             if (got) {
                 if (auto e = translate(ev)) return e;
             }
-            if (r.timeout_ms >= 0 && static_cast<int>(SDL_GetTicks() - start) >= r.timeout_ms)
+            if (r.timeout_ms >= 0 && static_cast<int>(sdl_.GetTicks() - start) >= r.timeout_ms)
                 return std::nullopt;
         }
     }
@@ -142,12 +147,12 @@ class Window final : public Host {
     void draw(const SDL_Rect* box) {
         const Framebuffer& fb = (blinking_ && !phase_) ? off_ : on_;
         if (fb.width == 0) return;
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        SDL_Surface* surface = sdl_.GetWindowSurface(window_);
         if (!surface) return;
         if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
-            if (canvas_) SDL_FreeSurface(canvas_);
-            canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                     SDL_PIXELFORMAT_XRGB8888);
+            if (canvas_) sdl_.FreeSurface(canvas_);
+            canvas_ = sdl_.CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                      SDL_PIXELFORMAT_XRGB8888);
             if (!canvas_) return;
             box = nullptr;
         }
@@ -159,7 +164,7 @@ class Window final : public Host {
             Rgb c = rgb_of(fb.palette[i]);
             colours[i] = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
         }
-        if (!box) SDL_FillRect(canvas_, nullptr, 0);
+        if (!box) sdl_.FillRect(canvas_, nullptr, 0);
         // Window pixel X shows screen pixel (X - pic.x) * width / pic.w.
         auto first = [](int s, int n, int size) {
             return static_cast<int>((static_cast<long long>(s) * n + size - 1) / size);
@@ -182,8 +187,8 @@ class Window final : public Host {
         }
         SDL_Rect out =
             box ? SDL_Rect{X0, Y0, X1 - X0, Y1 - Y0} : SDL_Rect{0, 0, canvas_->w, canvas_->h};
-        SDL_BlitSurface(canvas_, &out, surface, &out);
-        SDL_UpdateWindowSurfaceRects(window_, &out, 1);
+        sdl_.BlitSurface(canvas_, &out, surface, &out);
+        sdl_.UpdateWindowSurfaceRects(window_, &out, 1);
     }
 
     std::optional<Event> translate(const SDL_Event& ev) {
@@ -205,7 +210,7 @@ class Window final : public Host {
             case SDL_MOUSEMOTION: {
                 // The driver counts in framebuffer pixels; the window's are finer.
                 int w, h;
-                SDL_GetWindowSize(window_, &w, &h);
+                sdl_.GetWindowSize(window_, &w, &h);
                 SDL_Rect dst = picture(w, h);
                 if (dst.w <= 0 || dst.h <= 0 || on_.width == 0) return std::nullopt;
                 rest_x_ += ev.motion.xrel * static_cast<double>(on_.width) / dst.w;
@@ -227,6 +232,8 @@ class Window final : public Host {
         }
     }
 
+    SdlCalls sdl_;
+    bool loaded_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* canvas_ = nullptr;  // the window's picture, before it goes to the window
     Framebuffer on_, off_;           // the screen, and its dark blink phase

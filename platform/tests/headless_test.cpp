@@ -157,6 +157,17 @@ TEST(Headless, WithoutAScreenTheRunEndsAsAFailedStart) {
     EXPECT_EQ(h.out, "page text\nkey 27 1 0\n");
 }
 
+TEST(Headless, AHeadlessRunLoadsNoDisplayLibrary) {
+    // The dynamic loader names every library it loads; SDL (and the X libraries behind it)
+    // is loaded only when a window is to be opened.
+    bktest::RunResult r =
+        run_demo("key Esc\n", {{"BASINKIT_DISPLAY", "headless"}, {"LD_DEBUG", "files"}});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("libc.so"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("libSDL2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("libX11"), std::string::npos) << r.err;
+}
+
 TEST(Headless, ABrokenScriptIsReported) {
     bktest::RunResult r = run_demo("key a\nkey Nope\n", {});
     EXPECT_EQ(r.status, 2);
