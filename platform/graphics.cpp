@@ -286,6 +286,27 @@ void Graphics::put_pixel(int x, int y, int c) {
     plot(x, y, std::clamp(c, 0, max_colour()));
 }
 
+void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch, int c) {
+    const auto colour = static_cast<uint8_t>(std::clamp(c, 0, max_colour()));
+    // The part of the cell on the screen and, when clipping, in the viewport.
+    long long minx = 0, maxx = fb_.width - 1, miny = 0, maxy = fb_.height - 1;
+    if (vp_.clip) {
+        minx = std::max<long long>(minx, vp_.left), maxx = std::min<long long>(maxx, vp_.right);
+        miny = std::max<long long>(miny, vp_.top), maxy = std::min<long long>(maxy, vp_.bottom);
+    }
+    const long long x0 = static_cast<long long>(x) + vp_.left;
+    const long long y0 = static_cast<long long>(y) + vp_.top;
+    const long long lo = std::max(x0, minx), hi = std::min(x0 + w - 1, maxx);
+    for (int dy = 0; dy < h; ++dy) {
+        const long long sy = y0 + dy;
+        if (sy < miny || sy > maxy || lo > hi) continue;
+        uint8_t* row = &fb_.at(0, static_cast<int>(sy));
+        for (long long sx = lo; sx <= hi; ++sx)
+            row[sx] = cell_dot(font, ch, static_cast<int>(sx - x0), dy) ? colour : 0;
+        changed_ = true;
+    }
+}
+
 int Graphics::get_pixel(int x, int y) const {
     long long sx = static_cast<long long>(x) + vp_.left, sy = static_cast<long long>(y) + vp_.top;
     if (sx < 0 || sy < 0 || sx >= fb_.width || sy >= fb_.height) return 0;
@@ -303,6 +324,7 @@ void Graphics::flood_fill(int x, int y, int border) {
     // an area of that colour ends at once. A patterned fill keeps a record of what it filled.
     bool solid = fill_ == FillStyle::solid || fill_ == FillStyle::empty;
     int own = fill_ == FillStyle::solid ? fill_colour_ : 0;
+    if (solid && fb_.at(static_cast<int>(sx), static_cast<int>(sy)) == own) return;
     int w = r - l + 1;
     std::vector<bool> done(solid ? 0 : static_cast<size_t>(w) * (b - t + 1), false);
     auto open = [&](int px, int py) {

@@ -18,6 +18,8 @@
 
 namespace pc {
 
+struct Font;
+
 // The pixels of a screen: one byte per pixel, row after row, and the palette that maps the
 // indices to colours when the screen is shown.
 struct Framebuffer {
@@ -114,6 +116,9 @@ class Graphics {
     // Filled with the fill and outlined in the drawing colour.
     void fill_ellipse(int x, int y, int rx, int ry);
     void put_pixel(int x, int y, int c);
+    // A character cell of w x h dots at (x, y), its top left: the dots of `ch` that are set
+    // (cell_dot) in colour c, the others in 0, each clipped as put_pixel() clips.
+    void put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch, int c);
     // The pixel's colour; 0 outside the screen. Not limited by the viewport's clipping.
     int get_pixel(int x, int y) const;
     // Fills from the seed everything 4-connected to it that is not `border`, inside the

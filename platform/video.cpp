@@ -191,9 +191,7 @@ void out_text(std::string_view cp437) {
     int fg = std::min(s.text_colour, g.max_colour());
     for (unsigned char ch : cp437) {
         int x0 = (s.col - 1) * m.cell_w, y0 = (s.row - 1) * m.cell_h;
-        for (int y = 0; y < m.cell_h; ++y)
-            for (int x = 0; x < m.cell_w; ++x)
-                g.put_pixel(x0 + x, y0 + y, cell_dot(font, ch, x, y) ? fg : 0);
+        g.put_cell(x0, y0, m.cell_w, m.cell_h, font, ch, fg);
         if (++s.col > cols) s.col = 1, ++s.row;
     }
 }

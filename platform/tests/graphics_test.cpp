@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "platform/font.h"
 
 namespace {
 
@@ -406,6 +409,43 @@ TEST(GraphicsText, JustifiedTextInTheSmallFont) {
     // Only the set dots are drawn: a blank leaves the picture.
     c.g.out_text_xy(32, 12, "   ");
     EXPECT_EQ(c.count(2), 24 * 8);
+}
+
+TEST(GraphicsText, ACellIsDrawnAsItsDotsPixelByPixel) {
+    // A cell drawn whole gives what putting each of its dots as a pixel gives, wherever the
+    // screen's edges or the viewport cut it; an off-screen cell changes nothing.
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+        uint8_t ch;
+        pc::Viewport vp;
+    };
+    const Case cases[] = {
+        {"inside", 3, 2, 8, 8, 'A', {0, 0, 19, 15, true}},
+        {"nine wide line character", 1, 1, 9, 14, 0xCD, {0, 0, 19, 15, true}},
+        {"nine wide letter", 1, 1, 9, 14, 'W', {0, 0, 19, 15, true}},
+        {"over the top left corner", -3, -5, 9, 14, 0xDB, {0, 0, 19, 15, true}},
+        {"over the bottom right corner", 15, 10, 9, 14, 0xC5, {0, 0, 19, 15, true}},
+        {"taller than its font", 2, 0, 8, 16, 0xDB, {0, 0, 19, 15, true}},
+        {"cut by the viewport", 0, 0, 9, 14, 0xDB, {4, 3, 9, 8, true}},
+        {"beside an unclipped viewport", 3, -2, 9, 14, 0xDB, {4, 3, 9, 8, false}},
+        {"far away", far, far, 9, 14, 0xDB, {0, 0, 19, 15, true}},
+    };
+    for (const Case& c : cases) {
+        const pc::Font& font = c.h == 8 ? pc::font_8x8() : pc::font_8x14();
+        Screen cell, dots;
+        for (Screen* s : {&cell, &dots}) {
+            std::fill(s->fb.pixels.begin(), s->fb.pixels.end(), 7);
+            s->g.set_viewport(c.vp.left, c.vp.top, c.vp.right, c.vp.bottom, c.vp.clip);
+            s->g.take_changed();
+        }
+        cell.g.put_cell(c.x, c.y, c.w, c.h, font, c.ch, 20);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                dots.g.put_pixel(c.x + x, c.y + y, pc::cell_dot(font, c.ch, x, y) ? 20 : 0);
+        EXPECT_EQ(cell.picture(), dots.picture()) << c.what;
+        EXPECT_EQ(cell.g.take_changed(), dots.g.take_changed()) << c.what;
+    }
 }
 
 TEST(GraphicsModes, EnteringAModeStartsEverySettingAfresh) {
