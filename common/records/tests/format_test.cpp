@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -255,6 +256,34 @@ TEST(FixedRead, Fields) {
     EXPECT_EQ(rt::parse_fixed_int("2.0"), std::nullopt);
     EXPECT_EQ(rt::parse_fixed_int(" 99999999999"), std::nullopt);
     EXPECT_EQ(rt::parse_fixed_int("  -"), std::nullopt);
+}
+
+// Fields of up to ten digits, the point anywhere and exponents around the powers of ten that
+// floats hold exactly, read as the C library reads their text (rounded once, ties to even).
+TEST(FixedRead, RealsAgreeWithTheLibrary) {
+    std::mt19937 rng(15);
+    std::uniform_int_distribution<int> ndigits(1, 10), digit(0, 9), exp10(-14, 14);
+    const char* hard[] = {"16777216",      "16777217",    "16777219",     "33554431",
+                          "0.1",           "1E10",        "16777217E-10", "9999999E+10",
+                          ".00000001E-10", "3.4028235E38"};
+    for (const char* text : hard)
+        EXPECT_EQ(rt::parse_fixed_real(text, 0), std::strtof(text, nullptr)) << text;
+    for (int k = 0; k < 200000; ++k) {
+        std::string text;
+        const int n = ndigits(rng);
+        std::uniform_int_distribution<int> point(0, n);
+        const int at = point(rng);
+        for (int i = 0; i < n; ++i) {
+            if (i == at) text += '.';
+            text += static_cast<char>('0' + digit(rng));
+        }
+        if (at == n) text += '.';
+        if (k % 2) {
+            text += 'E';
+            text += std::to_string(exp10(rng));
+        }
+        EXPECT_EQ(rt::parse_fixed_real(text, 0), std::strtof(text.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(FixedRead, RecordsOfAFile) {
