@@ -16,13 +16,21 @@ struct Font {
 const Font& font_8x8();
 const Font& font_8x14();
 const Font& font_8x16();
-// Whether dot (x, y) of a character cell is set; a cell may be 9 dots wide, and its ninth
-// column repeats the eighth for the line characters C0h..DFh, so that frames join up.
+// Row y of a character cell as dots, dot x in bit 15 - x (dots from 15 on are dot 15's); a
+// cell may be 9 dots wide, and its columns after the eighth repeat the eighth for the line
+// characters C0h..DFh, so that frames join up.
+inline uint16_t cell_row(const Font& f, uint8_t ch, int y) {
+    if (y >= f.height) return 0;
+    const uint8_t bits = f.glyph(ch)[y];
+    const bool line = ch >= 0xC0 && ch <= 0xDF && (bits & 1);
+    return static_cast<uint16_t>(bits << 8 | (line ? 0xFF : 0));
+}
+inline bool cell_dot_of_row(uint16_t row, int x) {
+    return row & (0x8000 >> (x < 15 ? x : 15));
+}
+// Whether dot (x, y) of a character cell is set.
 inline bool cell_dot(const Font& f, uint8_t ch, int x, int y) {
-    if (y >= f.height) return false;
-    uint8_t bits = f.glyph(ch)[y];
-    if (x < 8) return bits & (0x80 >> x);
-    return ch >= 0xC0 && ch <= 0xDF && (bits & 1);
+    return cell_dot_of_row(cell_row(f, ch, y), x);
 }
 
 // The text-mode font whose glyphs are `height` rows high (8, 14 or 16).

@@ -300,9 +300,10 @@ void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch
     for (int dy = 0; dy < h; ++dy) {
         const long long sy = y0 + dy;
         if (sy < miny || sy > maxy || lo > hi) continue;
-        uint8_t* row = &fb_.at(0, static_cast<int>(sy));
-        for (long long sx = lo; sx <= hi; ++sx)
-            row[sx] = cell_dot(font, ch, static_cast<int>(sx - x0), dy) ? colour : 0;
+        const uint16_t dots = cell_row(font, ch, dy);
+        uint8_t* out = &fb_.at(static_cast<int>(lo), static_cast<int>(sy));
+        for (int dx = static_cast<int>(lo - x0), end = static_cast<int>(hi - x0); dx <= end; ++dx)
+            *out++ = cell_dot_of_row(dots, dx) ? colour : 0;
         changed_ = true;
     }
 }
