@@ -343,8 +343,46 @@ void put_I(std::string& out, int32_t v, int w) {
     put_right(out, std::string_view(buf, static_cast<size_t>(res.ptr - buf)), w);
 }
 
+// F's body of a float whose value times 10^d is below 2^64 (d <= 9, |v| < 2^30): the float is
+// m x 2^e, so |v| x 10^d is the integer m x 10^d shifted by e, rounded half away from zero
+// at the bits shifted out. False for the rest.
+bool small_fixed(float v, int d, std::string& body) {
+    if (d > 9) return false;
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    uint64_t m = bits & 0x7fffff;
+    int e = -149;
+    if (biased > 0) m |= 0x800000, e = biased - 150;
+    if (e > 6) return false;
+    uint64_t p = m;
+    for (int k = 0; k < d; ++k) p *= 10;
+    uint64_t q = 0;
+    if (e >= 0) {
+        q = p << e;
+    } else if (e > -64) {
+        const int s = -e;
+        q = p >> s;
+        if ((p >> (s - 1)) & 1) ++q;  // the first bit shifted out is the half
+    }
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, q);
+    std::string_view digits(buf, static_cast<size_t>(res.ptr - buf));
+    const size_t dd = static_cast<size_t>(d);
+    if (digits.size() <= dd)
+        body.assign("0");
+    else
+        body.assign(digits.substr(0, digits.size() - dd));
+    body += '.';
+    if (digits.size() < dd) body.append(dd - digits.size(), '0');
+    body.append(digits.substr(digits.size() > dd ? digits.size() - dd : 0));
+    return true;
+}
+
 void put_F(std::string& out, float v, int w, int d) {
     if (!std::isfinite(v)) return put_stars(out, w);
+    std::string body;
+    if (small_fixed(v, d, body)) return put_real(out, negative(v), body, w);
     // The integer part has at least one digit ("0" below 1); the digit after the last
     // decimal decides the rounding.
     const Decimal x = exact_decimal(v, d, true);
