@@ -1,5 +1,7 @@
 #include "bcinput/delay.h"
 
+#include <algorithm>
+
 namespace bcinput {
 
 namespace {
@@ -21,15 +23,19 @@ Clock& pc_clock() {
 void DELAY(int32_t n, int8_t unit, Clock& clock) {
     const bool seconds = unit == 1;
     const int32_t period = seconds ? 60 : 100;
+    const int32_t unit_ms = seconds ? 1000 : 10;
+    // Through the last unit each sleep lasts to the clock's next tick, as the milliseconds of
+    // the last reading tell (every wake-up costs the process time).
+    int32_t to_tick = 1;
     auto field = [&] {
         const pc::TimeOfDay t = clock.now();
+        to_tick = std::max(1, unit_ms - t.millisecond % unit_ms);
         return seconds ? t.second : t.hundredth;
     };
-    const int32_t unit_ms = seconds ? 1000 : 10;
     const int32_t t0 = field();
     for (int32_t count = 1, passed = 0;;) {
         const int32_t left = n - passed;
-        clock.pause(left > 1 ? (left - 1) * unit_ms : 1);
+        clock.pause(left > 1 ? (left - 1) * unit_ms : to_tick);
         int32_t t1 = field();
         if (t1 < t0) t1 += period;
         passed = t1 - t0;

@@ -1,6 +1,6 @@
 // DELAY: a wait of N seconds or hundredths by the time of day, bounded by 20000 readings of
 // the clock. Between readings it sleeps instead of spinning: over the time that surely remains,
-// then a millisecond at a time through the last unit, so it ends as the clock reaches N.
+// then through the last unit to the clock's next tick, so it ends as the clock reaches N.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,7 @@ TimeOfDay time_of_day() {
     std::tm tm{};
     localtime_r(&t, &tm);
     auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return {tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms / 10)};
+    return {tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms / 10), static_cast<int>(ms)};
 }
 
 void delay_ms(int ms) {

@@ -5,6 +5,7 @@ namespace pc {
 
 struct TimeOfDay {
     int hour, minute, second, hundredth;
+    int millisecond;  // within the second, 0..999 (the hundredth is its tens)
 };
 TimeOfDay time_of_day();
 void delay_ms(int ms);

@@ -41,7 +41,7 @@ struct StepClock final : Clock {
     StepClock(int start, int s) : hundredth(start), step(s) {}
     pc::TimeOfDay now() override {
         ++readings;
-        pc::TimeOfDay t{10, 0, 0, hundredth};
+        pc::TimeOfDay t{10, 0, 0, hundredth, hundredth * 10};
         hundredth = (hundredth + step) % 100;
         return t;
     }
@@ -65,7 +65,7 @@ struct SleepClock final : Clock {
     int32_t ms;
     int32_t pauses = 0;
     explicit SleepClock(int32_t start_ms) : ms(start_ms) {}
-    pc::TimeOfDay now() override { return {10, 0, ms / 1000 % 60, ms / 10 % 100}; }
+    pc::TimeOfDay now() override { return {10, 0, ms / 1000 % 60, ms / 10 % 100, ms % 1000}; }
     void pause(int32_t sleep_ms) override {
         ms += sleep_ms;
         ++pauses;
@@ -77,12 +77,12 @@ TEST(Delay, SleepsOverWhatSurelyRemainsThenEndsAtTheTick) {
     SleepClock h(994);
     DELAY(10, 0, h);
     EXPECT_EQ(h.ms, 994 + 96);
-    EXPECT_LE(h.pauses, 11);
+    EXPECT_EQ(h.pauses, 2);  // what surely remains, then to the tick
     // Seconds: from 0.3 s into one, two seconds end 1.7 s later.
     SleepClock s(300);
     DELAY(2, 1, s);
     EXPECT_EQ(s.ms, 2000);
-    EXPECT_LE(s.pauses, 1000);
+    EXPECT_EQ(s.pauses, 2);
 }
 
 }  // namespace
