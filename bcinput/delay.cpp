@@ -24,8 +24,8 @@ void DELAY(int32_t n, int8_t unit, Clock& clock) {
     const bool seconds = unit == 1;
     const int32_t period = seconds ? 60 : 100;
     const int32_t unit_ms = seconds ? 1000 : 10;
-    // Through the last unit each sleep lasts to the clock's next tick, as the milliseconds of
-    // the last reading tell (every wake-up costs the process time).
+    // Each sleep lasts to the tick that would end the wait, as the milliseconds of the last
+    // reading tell (every wake-up costs the process time); a clock that lags is read again.
     int32_t to_tick = 1;
     auto field = [&] {
         const pc::TimeOfDay t = clock.now();
@@ -35,7 +35,7 @@ void DELAY(int32_t n, int8_t unit, Clock& clock) {
     const int32_t t0 = field();
     for (int32_t count = 1, passed = 0;;) {
         const int32_t left = n - passed;
-        clock.pause(left > 1 ? (left - 1) * unit_ms : to_tick);
+        clock.pause((left - 1) * unit_ms + to_tick);
         int32_t t1 = field();
         if (t1 < t0) t1 += period;
         passed = t1 - t0;

@@ -1,6 +1,6 @@
 // DELAY: a wait of N seconds or hundredths by the time of day, bounded by 20000 readings of
-// the clock. Between readings it sleeps instead of spinning: over the time that surely remains,
-// then through the last unit to the clock's next tick, so it ends as the clock reaches N.
+// the clock. Between readings it sleeps instead of spinning, to the tick at which the clock
+// reaches N by the milliseconds of its last reading, so it ends as the clock reaches N.
 #pragma once
 
 #include <cstdint>

@@ -72,17 +72,17 @@ struct SleepClock final : Clock {
     }
 };
 
-TEST(Delay, SleepsOverWhatSurelyRemainsThenEndsAtTheTick) {
+TEST(Delay, SleepsOnceToTheTickThatEndsTheWait) {
     // Hundredths: from 4 ms into one, ten hundredths end at the tick 96 ms later, not before.
     SleepClock h(994);
     DELAY(10, 0, h);
     EXPECT_EQ(h.ms, 994 + 96);
-    EXPECT_EQ(h.pauses, 2);  // what surely remains, then to the tick
+    EXPECT_EQ(h.pauses, 1);  // one sleep, to the tick
     // Seconds: from 0.3 s into one, two seconds end 1.7 s later.
     SleepClock s(300);
     DELAY(2, 1, s);
     EXPECT_EQ(s.ms, 2000);
-    EXPECT_EQ(s.pauses, 2);
+    EXPECT_EQ(s.pauses, 1);
 }
 
 }  // namespace
