@@ -229,13 +229,22 @@ struct Decimal {
     char at(int k) const { return k >= 0 && k < n ? digits[k] : '0'; }
 };
 
-Decimal exact_decimal(float v, int d, bool fixed) {
+// A finite float's magnitude as the integer m times 2^e (m below 2^24).
+struct Binary {
+    uint32_t m;
+    int e;
+};
+Binary binary_of(float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xff);
-    uint32_t m = bits & 0x7fffff;
-    int e = -149;
-    if (biased > 0) m |= 0x800000, e = biased - 150;
+    Binary b{bits & 0x7fffff, -149};
+    if (biased > 0) b.m |= 0x800000, b.e = biased - 150;
+    return b;
+}
+
+Decimal exact_decimal(float v, int d, bool fixed) {
+    auto [m, e] = binary_of(v);
     Decimal r;
     if (m == 0) return r;
     if (e < 0) {
@@ -348,12 +357,7 @@ void put_I(std::string& out, int32_t v, int w) {
 // at the bits shifted out. False for the rest.
 bool small_fixed(float v, int d, std::string& body) {
     if (d > 9) return false;
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    const int biased = static_cast<int>((bits >> 23) & 0xff);
-    uint64_t m = bits & 0x7fffff;
-    int e = -149;
-    if (biased > 0) m |= 0x800000, e = biased - 150;
+    const auto [m, e] = binary_of(v);
     if (e > 6) return false;
     uint64_t p = m;
     for (int k = 0; k < d; ++k) p *= 10;
