@@ -4,11 +4,14 @@
 Usage: bench_basin.py OUTDIR
 
 Writes OUTDIR/concentration/ and OUTDIR/current/ as examples/make_basin.py does, with every
-outline, source, station and location stretched from 40 x 30 to 100 x 50 knots; then gives
+outline, source, station and location stretched from 40 x 30 to 100 x 50 knots, and a ripple
+over component 0 (the field melvas shows first) that crosses its isolines and classes all over
+the bay, so that melvok's drawing holds about 1.5 MB as a busy model output does; then gives
 the concentration road 1000 excluded points (OPIER.AUX) and 10000 overlay lines (CRTEZV.AUX).
 At this size the current road passes the solver's storage limits that make_basin.py asserts
 (curcheck then proposes a coarser domain), so its checks are run with asserts off (-O).
 """
+import math
 import os
 import sys
 
@@ -24,6 +27,15 @@ def stretch_xy(p):
 
 def knot(i, j):
     return (round(1 + (i - 1) * SX), round(1 + (j - 1) * SY))
+
+
+def rippled(fields):
+    def with_ripple(codes):
+        c0, comps, total = fields(codes)
+        c0 = {(i, j): (v + 0.3 * math.sin(0.9 * i) * math.cos(0.72 * j) if codes[i, j] else 0.0)
+              for (i, j), v in c0.items()}
+        return c0, comps, total
+    return with_ripple
 
 
 def main():
@@ -43,6 +55,7 @@ def main():
     mb.STATIONS = [(g, *knot(i, j)) for g, i, j in mb.STATIONS]
     mb.FLOWS = [(knot(1, j)[1], q) for j, q in mb.FLOWS]
     mb.BOUNDARY_LOCATIONS = [knot(1, j)[1] for j in mb.BOUNDARY_LOCATIONS]
+    mb.fields = rippled(mb.fields)
     mb.main()
 
     conc = os.path.join(out, "concentration")
