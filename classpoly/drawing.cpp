@@ -1,6 +1,6 @@
 #include "classpoly/drawing.h"
 
-#include <vector>
+#include <stdexcept>
 
 #include "common/records/format.h"
 
@@ -21,15 +21,25 @@ std::string extent_record(int32_t nx, int32_t ny, int32_t nclass) {
     return one_record("(4F7.2,I2)", items);
 }
 
-std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
-    std::vector<rt::Item> items{cls, static_cast<int32_t>(v.size())};
+void put_polygon_record(std::string& out, int32_t cls, std::span<const Vertex> v) {
+    // A record holds five vertices.
+    constexpr size_t max_vertices = 5;
+    if (v.size() > max_vertices) throw std::logic_error("a polygon of more than five vertices");
+    rt::Item items[2 + 2 * max_vertices] = {cls, static_cast<int32_t>(v.size())};
+    size_t n = 2;
     for (const Vertex& p : v) {
-        items.emplace_back(p.x);
-        items.emplace_back(p.y);
+        items[n++] = p.x;
+        items[n++] = p.y;
     }
     // Parsed once: a drawing has a record per class square.
     static const rt::Format polygon("(2I2,10F7.2)");
-    return polygon.write_checked(items, file_name).lines.at(0);
+    polygon.append_checked(out, std::span(items, n), file_name);
+}
+
+std::string polygon_record(int32_t cls, std::span<const Vertex> v) {
+    std::string r;
+    put_polygon_record(r, cls, v);
+    return r;
 }
 
 Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass) : out_(file_name) {
@@ -38,7 +48,9 @@ Drawing::Drawing(std::string_view title, int32_t nx, int32_t ny, int32_t nclass)
 }
 
 void Drawing::polygon(int32_t cls, std::span<const Vertex> v) {
-    out_.line(polygon_record(cls, v));
+    record_.clear();
+    put_polygon_record(record_, cls, v);
+    out_.line(record_);
 }
 
 void Drawing::line(Vertex a, Vertex b) {

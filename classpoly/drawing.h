@@ -16,9 +16,11 @@ namespace melvok {
 
 // "  0.00  0.00  3.00  2.00 4": the extent of an nx x ny grid and the class count, (4F7.2,I2).
 std::string extent_record(int32_t nx, int32_t ny, int32_t nclass);
-// (2I2,10F7.2): class, vertex count, x and y of each vertex. A number too wide for its field
-// is an error stop.
+// (2I2,10F7.2): class, vertex count, x and y of each vertex (five at most). A number too wide
+// for its field is an error stop.
 std::string polygon_record(int32_t cls, std::span<const Vertex> v);
+// The same record appended to `out`.
+void put_polygon_record(std::string& out, int32_t cls, std::span<const Vertex> v);
 
 class Drawing {
   public:
@@ -35,6 +37,7 @@ class Drawing {
 
   private:
     rt::NewFile out_;
+    std::string record_;  // the record being written, one buffer for all of them
 };
 
 }  // namespace melvok

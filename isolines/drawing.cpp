@@ -4,15 +4,6 @@
 
 namespace melvas {
 
-std::string segment_record(float x1, float y1, float x2, float y2, int32_t code) {
-    // Appended to one string: a record per segment, so no joins in between.
-    std::string r;
-    r.reserve(30);
-    for (float v : {x1, y1, x2, y2}) r += rt::fmt_F(v, 7, 2);
-    r += rt::fmt_I(code, 2);
-    return r;
-}
-
 Drawing::Drawing() : out_("CRTEZ.AUX") {}
 
 void Drawing::title(std::string_view text) {
@@ -26,7 +17,12 @@ void Drawing::extent(int32_t nx, int32_t ny) {
 }
 
 void Drawing::segment(float x1, float y1, float x2, float y2, int32_t code) {
-    out_.line(segment_record(x1, y1, x2, y2, code));
+    const rt::Item items[] = {x1, y1, x2, y2, code};
+    // Parsed once: a drawing has a record per segment.
+    static const rt::Format segment("(4F7.2,I2)");
+    record_.clear();
+    segment.append(record_, items);
+    out_.line(record_);
 }
 
 void Drawing::close() {

@@ -10,9 +10,6 @@
 
 namespace melvas {
 
-// (4F7.2,I2): x1 y1 x2 y2 and the code, 30 characters.
-std::string segment_record(float x1, float y1, float x2, float y2, int32_t code);
-
 class Drawing {
   public:
     // Creates CRTEZ.AUX as a new file (rt::NewFile); an existing file is an error stop.
@@ -21,12 +18,14 @@ class Drawing {
     void title(std::string_view text);
     // Line 2: 0 0 NX-1 NY-1, (4F7.2).
     void extent(int32_t nx, int32_t ny);
+    // (4F7.2,I2): x1 y1 x2 y2 and the code, 30 characters.
     void segment(float x1, float y1, float x2, float y2, int32_t code);
     // A failed write is an error stop.
     void close();
 
   private:
     rt::NewFile out_;
+    std::string record_;  // the record being written, one buffer for all of them
 };
 
 }  // namespace melvas

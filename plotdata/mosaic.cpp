@@ -8,7 +8,11 @@ namespace plot {
 
 std::string outline_record(int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
     const rt::Item items[] = {i1, j1, i2, j2};
-    return rt::format_checked("(4I3)", items, "MOSAIC.AUX").lines.at(0);
+    // Parsed once: the file has a record per edge.
+    static const rt::Format outline("(4I3)");
+    std::string r;
+    outline.append_checked(r, items, "MOSAIC.AUX");
+    return r;
 }
 
 void write_excluded_path(rt::NewFile& out, const std::vector<conc::Point>& path) {

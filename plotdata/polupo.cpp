@@ -32,7 +32,9 @@ std::string segment_record(int32_t k, int32_t i, int32_t j, float x1, float y1, 
     const rt::Item items[] = {k, i, j, x1, y1, x2, y2};
     // Parsed once: the file has a record per segment.
     static const rt::Format segment("(3I3,4F6.2)");
-    return segment.write_checked(items, "POLUPO.AUX").lines.at(0);
+    std::string r;
+    segment.append_checked(r, items, "POLUPO.AUX");
+    return r;
 }
 
 void trace_isolines(rt::NewFile& out, std::vector<float>& field, const std::vector<int32_t>& work,

@@ -211,10 +211,18 @@ void put_stars(std::string& out, int w) {
     out.append(static_cast<size_t>(w), '*');
 }
 
+// The sign and the body right-aligned in w columns, in one growth of `out`.
+void put_aligned(std::string& out, bool neg, std::string_view body, int w) {
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(w), ' ');
+    char* p = out.data() + at + (static_cast<size_t>(w) - body.size() - neg);
+    if (neg) *p++ = '-';
+    std::memcpy(p, body.data(), body.size());
+}
+
 void put_right(std::string& out, std::string_view s, int w) {
     if (static_cast<int>(s.size()) > w) return put_stars(out, w);
-    out.append(static_cast<size_t>(w) - s.size(), ' ');
-    out += s;
+    put_aligned(out, false, s, w);
 }
 
 // The exact decimal expansion of a finite float: its value is 0.D1D2... x 10^point with
@@ -327,11 +335,8 @@ void put_real(std::string& out, bool neg, std::string_view body, int w) {
     if (static_cast<int>(body.size()) + neg > w && body.size() > 1 && body[0] == '0' &&
         body[1] == '.')
         body.remove_prefix(1);
-    const int len = static_cast<int>(body.size()) + neg;
-    if (len > w) return put_stars(out, w);
-    out.append(static_cast<size_t>(w - len), ' ');
-    if (neg) out += '-';
-    out += body;
+    if (static_cast<int>(body.size()) + neg > w) return put_stars(out, w);
+    put_aligned(out, neg, body, w);
 }
 
 // Negative zero is not negative: it prints as 0.00.
@@ -354,11 +359,12 @@ void put_I(std::string& out, int32_t v, int w) {
 
 // F's body of a float whose value times 10^d is below 2^64 (d <= 9, |v| < 2^30): the float is
 // m x 2^e, so |v| x 10^d is the integer m x 10^d shifted by e, rounded half away from zero
-// at the bits shifted out. False for the rest.
-bool small_fixed(float v, int d, std::string& body) {
-    if (d > 9) return false;
+// at the bits shifted out. The body goes to `body` (room for 24 characters); its length, or 0
+// for the rest.
+size_t small_fixed(float v, int d, char* body) {
+    if (d > 9) return 0;
     const auto [m, e] = binary_of(v);
-    if (e > 6) return false;
+    if (e > 6) return 0;
     uint64_t p = m;
     for (int k = 0; k < d; ++k) p *= 10;
     uint64_t q = 0;
@@ -369,24 +375,33 @@ bool small_fixed(float v, int d, std::string& body) {
         q = p >> s;
         if ((p >> (s - 1)) & 1) ++q;  // the first bit shifted out is the half
     }
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, q);
-    std::string_view digits(buf, static_cast<size_t>(res.ptr - buf));
+    char buf[20];
+    const size_t n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, q).ptr - buf);
     const size_t dd = static_cast<size_t>(d);
-    if (digits.size() <= dd)
-        body.assign("0");
-    else
-        body.assign(digits.substr(0, digits.size() - dd));
-    body += '.';
-    if (digits.size() < dd) body.append(dd - digits.size(), '0');
-    body.append(digits.substr(digits.size() > dd ? digits.size() - dd : 0));
-    return true;
+    // The integer part ("0" below 1), the point, then the decimals with their leading zeros.
+    char* out = body;
+    if (n <= dd) {
+        *out++ = '0';
+        *out++ = '.';
+        std::memset(out, '0', dd - n);
+        out += dd - n;
+        std::memcpy(out, buf, n);
+        out += n;
+    } else {
+        std::memcpy(out, buf, n - dd);
+        out += n - dd;
+        *out++ = '.';
+        std::memcpy(out, buf + n - dd, dd);
+        out += dd;
+    }
+    return static_cast<size_t>(out - body);
 }
 
 void put_F(std::string& out, float v, int w, int d) {
     if (!std::isfinite(v)) return put_stars(out, w);
-    std::string body;
-    if (small_fixed(v, d, body)) return put_real(out, negative(v), body, w);
+    char body[24];
+    if (const size_t n = small_fixed(v, d, body))
+        return put_real(out, negative(v), std::string_view(body, n), w);
     // The integer part has at least one digit ("0" below 1); the digit after the last
     // decimal decides the rounding.
     const Decimal x = exact_decimal(v, d, true);
@@ -424,6 +439,73 @@ void put_E(std::string& out, float v, int w, int d) {
     put_real(out, negative(v), body, w);
 }
 
+[[noreturn]] void does_not_fit(std::string_view what) {
+    output_failed(std::string(what) + ": a number does not fit its field");
+}
+
+void put_A(std::string& out, std::string_view s, int w) {
+    const size_t n = std::min(s.size(), static_cast<size_t>(w));
+    out.append(s.data(), n);
+    out.append(static_cast<size_t>(w) - n, ' ');
+}
+
+// Writes the items' records one after the other into `cur`; end_record() takes each but the
+// last, which stays in `cur`. Sets r.open and r.overflow (r.lines is left to end_record).
+template <class End>
+void write_records(const Program& p, std::span<const Item> items, std::string& cur, Records& r,
+                   End end_record) {
+    size_t skip = 0;  // nX moves on; its blanks appear only before later output
+    auto spaces = [&] {
+        cur.append(skip, ' ');
+        skip = 0;
+    };
+    walk(
+        p, items.size(),
+        [&](const Desc& d, size_t k) {
+            const Item& it = items[k];
+            check_kind(d, it);
+            spaces();
+            const size_t at = cur.size();
+            switch (d.kind) {
+                case 'I':
+                    put_I(cur, std::get<int32_t>(it), d.w);
+                    break;
+                case 'F':
+                    put_F(cur, std::get<float>(it), d.w, d.d);
+                    break;
+                case 'A': {
+                    const std::string& s = std::get<std::string>(it);
+                    if (d.w)
+                        put_A(cur, s, d.w);
+                    else
+                        cur += s;
+                    break;
+                }
+                default:
+                    put_E(cur, std::get<float>(it), d.w, d.d);
+            }
+            if (d.kind != 'A' && at < cur.size() && cur[at] == '*') r.overflow = true;
+            r.open = false;
+        },
+        [&](const Desc& d) {
+            r.open = d.kind == '\\';
+            if (d.kind == 'X') skip += static_cast<size_t>(d.w);
+            if (d.kind == '\'') {
+                spaces();
+                cur += d.lit;
+            }
+            if (d.kind == '/') {
+                end_record();
+                skip = 0;
+            }
+        },
+        [&] {
+            r.open = false;
+            end_record();
+            skip = 0;
+        });
+}
+
 }  // namespace
 
 std::string fmt_I(int32_t v, int w) {
@@ -445,8 +527,8 @@ std::string fmt_E(float v, int w, int d) {
 }
 
 std::string fmt_A(std::string_view s, int w) {
-    std::string r(s.substr(0, static_cast<size_t>(w)));
-    r.resize(static_cast<size_t>(w), ' ');
+    std::string r;
+    put_A(r, s, w);
     return r;
 }
 
@@ -455,64 +537,31 @@ Format::Format(std::string_view fmt) : p_(std::make_unique<const Program>(parse(
 Format::~Format() = default;
 
 Records Format::write(std::span<const Item> items) const {
-    const Program& p = *p_;
     Records r;
     std::string cur;
-    size_t skip = 0;  // nX moves on; its blanks appear only before later output
-    auto spaces = [&] {
-        cur.append(skip, ' ');
-        skip = 0;
-    };
-    auto end_record = [&] {
+    write_records(*p_, items, cur, r, [&] {
         r.lines.push_back(std::move(cur));
         cur.clear();
-        skip = 0;
-    };
-    walk(
-        p, items.size(),
-        [&](const Desc& d, size_t k) {
-            const Item& it = items[k];
-            check_kind(d, it);
-            spaces();
-            const size_t at = cur.size();
-            switch (d.kind) {
-                case 'I':
-                    put_I(cur, std::get<int32_t>(it), d.w);
-                    break;
-                case 'F':
-                    put_F(cur, std::get<float>(it), d.w, d.d);
-                    break;
-                case 'A': {
-                    const std::string& s = std::get<std::string>(it);
-                    cur += d.w ? fmt_A(s, d.w) : s;
-                    break;
-                }
-                default:
-                    put_E(cur, std::get<float>(it), d.w, d.d);
-            }
-            if (d.kind != 'A' && at < cur.size() && cur[at] == '*') r.overflow = true;
-            r.open = false;
-        },
-        [&](const Desc& d) {
-            r.open = d.kind == '\\';
-            if (d.kind == 'X') skip += static_cast<size_t>(d.w);
-            if (d.kind == '\'') {
-                spaces();
-                cur += d.lit;
-            }
-            if (d.kind == '/') end_record();
-        },
-        [&] {
-            r.open = false;
-            end_record();
-        });
-    end_record();
+    });
+    r.lines.push_back(std::move(cur));
     return r;
+}
+
+bool Format::append(std::string& out, std::span<const Item> items) const {
+    Records r;
+    write_records(*p_, items, out, r,
+                  [] { throw std::logic_error("items for more than one record"); });
+    return !r.overflow;
+}
+
+void Format::append_checked(std::string& out, std::span<const Item> items,
+                            std::string_view what) const {
+    if (!append(out, items)) does_not_fit(what);
 }
 
 Records Format::write_checked(std::span<const Item> items, std::string_view what) const {
     Records r = write(items);
-    if (r.overflow) output_failed(std::string(what) + ": a number does not fit its field");
+    if (r.overflow) does_not_fit(what);
     return r;
 }
 

@@ -40,6 +40,13 @@ class Format {
     ~Format();
     Records write(std::span<const Item> items) const;
     Records write_checked(std::span<const Item> items, std::string_view what) const;
+    // Appends the one record the items make to `out`, for a loop that builds its records in
+    // one buffer; false when some field shows asterisks. Items that run into a second record
+    // throw std::logic_error.
+    bool append(std::string& out, std::span<const Item> items) const;
+    // As append(), but a field that cannot hold its number is an output failure naming `what`.
+    void append_checked(std::string& out, std::span<const Item> items,
+                        std::string_view what) const;
     std::vector<Item> read(pc::LineSource& src, int count) const;
 
   private:
