@@ -82,12 +82,30 @@ bool remove_file(std::string_view name) {
     return path && ::unlink(path->c_str()) == 0;
 }
 
+// ---- LineSource
+
+std::optional<std::string_view> LineSource::next_view() {
+    std::optional<std::string> line = next();
+    if (!line) return std::nullopt;
+    held_ = std::move(*line);
+    return held_;
+}
+
 // ---- InFile
 
 InFile::InFile(std::string name, std::string text)
     : name_(std::move(name)), text_(std::move(text)) {
     size_t z = text_.find(ctrl_z);
     if (z != std::string::npos) text_.resize(z);
+    // CR LF ends a line as LF does (next_view() drops the CRs before the LF); a CR left
+    // inside a line becomes a blank, so no CR ever reaches a value or a label and the columns
+    // stay where they were.
+    for (size_t cr = text_.find('\r'); cr != std::string::npos;) {
+        const size_t after = text_.find_first_not_of('\r', cr);
+        if (after == std::string::npos) break;
+        if (text_[after] != '\n') std::fill(text_.begin() + cr, text_.begin() + after, ' ');
+        cr = text_.find('\r', after);
+    }
 }
 
 std::unique_ptr<InFile> InFile::open(std::string_view name) {
@@ -126,19 +144,21 @@ bool InFile::at_end() const {
     return pos_ >= text_.size();
 }
 
-std::optional<std::string> InFile::next() {
+std::optional<std::string_view> InFile::next_view() {
     if (at_end()) return std::nullopt;
-    size_t start = pos_;
-    size_t nl = text_.find('\n', start);
+    const size_t start = pos_;
+    const size_t nl = text_.find('\n', start);
     size_t end = nl == std::string::npos ? text_.size() : nl;
     pos_ = nl == std::string::npos ? text_.size() : nl + 1;
     ++line_;
-    // CR LF ends a line as LF does; a CR left inside a line becomes a blank, so no CR ever
-    // reaches a value or a label and the columns stay where they were.
     while (end > start && text_[end - 1] == '\r') --end;
-    std::string s = text_.substr(start, end - start);
-    for (size_t cr = s.find('\r'); cr != std::string::npos; cr = s.find('\r', cr + 1)) s[cr] = ' ';
-    return s;
+    return std::string_view(text_).substr(start, end - start);
+}
+
+std::optional<std::string> InFile::next() {
+    std::optional<std::string_view> line = next_view();
+    if (!line) return std::nullopt;
+    return std::string(*line);
 }
 
 // ---- OutFile
@@ -149,13 +169,7 @@ std::unique_ptr<OutFile> OutFile::create_new(std::string_view name) {
     // O_EXCL alone already refuses any link under the name; O_NOFOLLOW says so.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        ::unlink(path.c_str());
-        return nullptr;
-    }
-    auto out = std::unique_ptr<OutFile>(new OutFile(path, path, f));
+    auto out = std::unique_ptr<OutFile>(new OutFile(path, path, fd));
     out->created_ = true;
     return out;
 }
@@ -174,31 +188,41 @@ std::unique_ptr<OutFile> OutFile::replace(std::string_view name) {
     int fd = open_temp(path, temp);
     if (fd < 0) return nullptr;
     // The new file keeps the permissions of the one it replaces.
-    const bool mode_ok = !regular || ::fchmod(fd, st.st_mode & 0777) == 0;
-    std::FILE* f = mode_ok ? ::fdopen(fd, "wb") : nullptr;
-    if (!f) {
+    if (regular && ::fchmod(fd, st.st_mode & 0777) != 0) {
         ::close(fd);
         ::unlink(temp.c_str());
         return nullptr;
     }
-    auto out = std::unique_ptr<OutFile>(new OutFile(std::string(name), path, f));
+    auto out = std::unique_ptr<OutFile>(new OutFile(std::string(name), path, fd));
     out->temp_ = std::move(temp);
     return out;
 }
 
 OutFile::~OutFile() {
     // A replacement left without close() is abandoned: the old file stays as it was.
-    if (f_ && !temp_.empty()) ok_ = false;
+    if (fd_ >= 0 && !temp_.empty()) ok_ = false;
     close();
 }
 
+void OutFile::flush() {
+    size_t done = 0;
+    while (ok_ && done < buf_.size()) {
+        const ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            ok_ = false;
+    }
+    buf_.clear();
+}
+
 void OutFile::raw(std::string_view bytes) {
-    if (!f_ || !ok_) {
+    if (fd_ < 0 || !ok_) {
         ok_ = false;
         return;
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
-        ok_ = false;
+    buf_ += bytes;
+    if (buf_.size() >= chunk) flush();
 }
 
 void OutFile::line(std::string_view text) {
@@ -207,12 +231,12 @@ void OutFile::line(std::string_view text) {
 }
 
 bool OutFile::close() {
-    if (!f_) return ok_;
-    if (std::fflush(f_) != 0) ok_ = false;
+    if (fd_ < 0) return ok_;
+    flush();
     // A replacement is on the disk before it takes the old file's place.
-    if (!temp_.empty() && ok_ && ::fsync(::fileno(f_)) != 0 && errno != EINVAL) ok_ = false;
-    if (std::fclose(f_) != 0) ok_ = false;
-    f_ = nullptr;
+    if (!temp_.empty() && ok_ && ::fsync(fd_) != 0 && errno != EINVAL) ok_ = false;
+    if (::close(fd_) != 0) ok_ = false;
+    fd_ = -1;
     if (!temp_.empty()) {
         // The old entry is replaced by a complete file or not at all.
         if (ok_ && ::rename(temp_.c_str(), path_.c_str()) != 0) ok_ = false;

@@ -4,7 +4,6 @@
 // are accepted.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +27,13 @@ class LineSource {
     virtual ~LineSource() = default;
     // The next line without its line end, or nothing at the end of the data.
     virtual std::optional<std::string> next() = 0;
+    // The same line as next() gives, seen where it lies until the source is read again.
+    virtual std::optional<std::string_view> next_view();
     virtual const std::string& name() const = 0;
     virtual long line_no() const = 0;
+
+  private:
+    std::string held_;  // the line of the last next_view() that next() gave
 };
 
 // A text file read whole when it is opened.
@@ -42,6 +46,8 @@ class InFile final : public LineSource {
     static std::unique_ptr<InFile> from_text(std::string_view name, std::string text);
 
     std::optional<std::string> next() override;
+    // A view into the text held: no line is copied.
+    std::optional<std::string_view> next_view() override;
     const std::string& name() const override { return name_; }
     long line_no() const override { return line_; }
     // Back to the first line (a file written and read back in one run).
@@ -51,7 +57,7 @@ class InFile final : public LineSource {
   private:
     InFile(std::string name, std::string text);
     std::string name_;
-    std::string text_;  // the contents up to the first Ctrl-Z
+    std::string text_;  // the contents up to the first Ctrl-Z, a CR inside a line made a blank
     size_t pos_ = 0;
     long line_ = 0;
 };
@@ -83,11 +89,16 @@ class OutFile {
     const std::string& name() const { return name_; }
 
   private:
-    OutFile(std::string name, std::string path, std::FILE* f)
-        : name_(std::move(name)), path_(std::move(path)), f_(f) {}
+    OutFile(std::string name, std::string path, int fd)
+        : name_(std::move(name)), path_(std::move(path)), fd_(fd) {}
+    // Writes out what the buffer holds.
+    void flush();
+    // The text is written in pieces of about this size: few system calls for a large file.
+    static constexpr size_t chunk = 65536;
     std::string name_;
     std::string path_;  // the directory entry made or replaced
-    std::FILE* f_;
+    int fd_;            // -1 once closed
+    std::string buf_;   // written, not yet handed to the system
     bool ok_ = true;
     bool created_ = false;  // made by create_new: removed again when its writing fails
     std::string temp_;      // replace(): the new file written, renamed to path_ at close()

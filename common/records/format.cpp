@@ -639,12 +639,12 @@ std::vector<Item> read_fixed(pc::LineSource& src, std::string_view fmt, int coun
 
 std::vector<Item> Format::read(pc::LineSource& src, int count) const {
     const Program& p = *p_;
-    std::string rec;
+    std::string_view rec;
     size_t col = 0;
     auto next_record = [&] {
-        std::optional<std::string> line = src.next();
+        std::optional<std::string_view> line = src.next_view();
         if (!line) detail::stop_at_end(src);
-        rec = std::move(*line);
+        rec = *line;
         col = 0;
     };
     next_record();
@@ -659,7 +659,7 @@ std::vector<Item> Format::read(pc::LineSource& src, int count) const {
             std::string padded;
             std::string_view field;
             if (col + w <= rec.size()) {
-                field = std::string_view(rec).substr(col, w);
+                field = rec.substr(col, w);
             } else {
                 padded = col < rec.size() ? rec.substr(col) : "";
                 padded.resize(w, ' ');

@@ -39,7 +39,7 @@ Outcome scan(pc::LineSource& src, std::string_view kinds) {
     Outcome o;
     o.items.reserve(kinds.size());
     while (o.items.size() < kinds.size()) {
-        std::optional<std::string> line = src.next();
+        std::optional<std::string_view> line = src.next_view();
         if (!line) {
             o.fail = Fail::end;
             return o;
