@@ -599,24 +599,32 @@ std::optional<float> parse_fixed_real(std::string_view f, int d) {
     // A blank after the first non-blank column is a zero digit.
     auto at = [&](size_t k) { return f[k] == ' ' ? '0' : f[k]; };
     auto digit = [&](size_t k) { return at(k) >= '0' && at(k) <= '9'; };
-    std::string digits;
-    bool point = false;
+    // The mantissa in one pass, its value kept while it has at most eight significant digits
+    // (the common field); a longer one is converted from its digits afterwards.
+    const size_t first = i;
+    uint32_t m = 0;
+    int significant = 0;
+    bool any = false, point = false;
     long frac = 0;
     for (; i < f.size(); ++i) {
-        if (digit(i)) {
-            digits += at(i);
+        const char c = at(i);
+        if (c >= '0' && c <= '9') {
+            any = true;
             if (point) ++frac;
-        } else if (at(i) == '.' && !point) {
+            if ((significant > 0 || c != '0') && ++significant <= 8)
+                m = m * 10 + static_cast<uint32_t>(c - '0');
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    if (digits.empty()) return std::nullopt;
+    if (!any) return std::nullopt;
+    const size_t mantissa_end = i;
     long exp = 0;
     if (i < f.size()) {
-        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(at(i))));
-        if (c == 'E' || c == 'D')
+        const char c = at(i);
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd')
             ++i;
         else if (c != '+' && c != '-')
             return std::nullopt;
@@ -630,7 +638,14 @@ std::optional<float> parse_fixed_real(std::string_view f, int d) {
         if (eneg) exp = -exp;
     }
     if (!point) exp -= d;
-    return detail::to_float(neg, digits, exp - frac);
+    exp -= frac;
+    if (significant == 0) return neg ? -0.0f : 0.0f;
+    if (significant <= 8)
+        if (std::optional<float> v = detail::small_to_float(neg, m, exp)) return v;
+    std::string digits;
+    for (size_t k = first; k < mantissa_end; ++k)
+        if (at(k) != '.') digits += at(k);
+    return detail::to_float(neg, digits, exp);
 }
 
 std::vector<Item> read_fixed(pc::LineSource& src, std::string_view fmt, int count) {

@@ -8,22 +8,25 @@
 
 namespace rt::detail {
 
+std::optional<float> small_to_float(bool neg, uint32_t m, long exp10) {
+    // An integer up to 2^24 and a power of ten up to 10^10 are both exact floats, so one
+    // multiplication or division rounds their product once, as the full conversion does.
+    if (m > uint32_t{1} << 24 || exp10 < -10 || exp10 > 10) return std::nullopt;
+    static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const float f = static_cast<float>(m);
+    const float v = exp10 < 0 ? f / powers[-exp10] : f * powers[exp10];
+    return neg ? -v : v;
+}
+
 std::optional<float> to_float(bool neg, std::string_view digits, long exp10) {
     size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) return neg ? -0.0f : 0.0f;
     digits.remove_prefix(first);
-    // An integer up to 2^24 and a power of ten up to 10^10 are both exact floats, so one
-    // multiplication or division rounds their product once, as the full conversion does.
-    if (digits.size() <= 8 && exp10 >= -10 && exp10 <= 10) {
+    if (digits.size() <= 8) {
         uint32_t m = 0;
         for (char c : digits) m = m * 10 + static_cast<uint32_t>(c - '0');
-        if (m <= uint32_t{1} << 24) {
-            static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-            const float f = static_cast<float>(m);
-            const float v = exp10 < 0 ? f / powers[-exp10] : f * powers[exp10];
-            return neg ? -v : v;
-        }
+        if (std::optional<float> v = small_to_float(neg, m, exp10)) return v;
     }
     std::string text(digits);
     text += 'e';
