@@ -120,17 +120,22 @@ std::unique_ptr<InFile> InFile::open(std::string_view name) {
     const int flags = ::fcntl(fd, F_GETFL);
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags >= 0 &&
               ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-    char buf[65536];
+    // Read straight into the text, sized once by the file's length; a file that grows
+    // meanwhile is read on to its end.
+    if (ok) text.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
     while (ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == text.size()) text.resize(2 * text.size());
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
-        text.append(buf, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
+    text.resize(got);
     ::close(fd);
     if (!ok) return nullptr;
     return std::unique_ptr<InFile>(new InFile(std::string(name), std::move(text)));

@@ -359,49 +359,39 @@ void put_I(std::string& out, int32_t v, int w) {
 
 // F's body of a float whose value times 10^d is below 2^64 (d <= 9, |v| < 2^30): the float is
 // m x 2^e, so |v| x 10^d is the integer m x 10^d shifted by e, rounded half away from zero
-// at the bits shifted out. The body goes to `body` (room for 24 characters); its length, or 0
-// for the rest.
-size_t small_fixed(float v, int d, char* body) {
-    if (d > 9) return 0;
+// at the bits shifted out. The body is written to end just before `end` (it needs at most 21
+// characters); its first character, or nothing for the rest.
+char* small_fixed(float v, int d, char* end) {
+    if (d > 9) return nullptr;
     const auto [m, e] = binary_of(v);
-    if (e > 6) return 0;
-    uint64_t p = m;
-    for (int k = 0; k < d; ++k) p *= 10;
+    if (e > 6) return nullptr;
+    uint64_t scaled = m;
+    for (int k = 0; k < d; ++k) scaled *= 10;
     uint64_t q = 0;
     if (e >= 0) {
-        q = p << e;
+        q = scaled << e;
     } else if (e > -64) {
         const int s = -e;
-        q = p >> s;
-        if ((p >> (s - 1)) & 1) ++q;  // the first bit shifted out is the half
+        q = scaled >> s;
+        if ((scaled >> (s - 1)) & 1) ++q;  // the first bit shifted out is the half
     }
-    char buf[20];
-    const size_t n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, q).ptr - buf);
-    const size_t dd = static_cast<size_t>(d);
-    // The integer part ("0" below 1), the point, then the decimals with their leading zeros.
-    char* out = body;
-    if (n <= dd) {
-        *out++ = '0';
-        *out++ = '.';
-        std::memset(out, '0', dd - n);
-        out += dd - n;
-        std::memcpy(out, buf, n);
-        out += n;
-    } else {
-        std::memcpy(out, buf, n - dd);
-        out += n - dd;
-        *out++ = '.';
-        std::memcpy(out, buf + n - dd, dd);
-        out += dd;
-    }
-    return static_cast<size_t>(out - body);
+    // The digits from the last decimal back: d decimals, the point, then the integer part
+    // ("0" below 1).
+    char* c = end;
+    for (int k = 0; k < d; ++k, q /= 10) *--c = static_cast<char>('0' + q % 10);
+    *--c = '.';
+    do *--c = static_cast<char>('0' + q % 10);
+    while (q /= 10);
+    return c;
 }
 
 void put_F(std::string& out, float v, int w, int d) {
     if (!std::isfinite(v)) return put_stars(out, w);
-    char body[24];
-    if (const size_t n = small_fixed(v, d, body))
-        return put_real(out, negative(v), std::string_view(body, n), w);
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    if (const char* body = small_fixed(v, d, end))
+        return put_real(out, negative(v), std::string_view(body, static_cast<size_t>(end - body)),
+                        w);
     // The integer part has at least one digit ("0" below 1); the digit after the last
     // decimal decides the rounding.
     const Decimal x = exact_decimal(v, d, true);

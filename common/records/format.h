@@ -45,8 +45,7 @@ class Format {
     // throw std::logic_error.
     bool append(std::string& out, std::span<const Item> items) const;
     // As append(), but a field that cannot hold its number is an output failure naming `what`.
-    void append_checked(std::string& out, std::span<const Item> items,
-                        std::string_view what) const;
+    void append_checked(std::string& out, std::span<const Item> items, std::string_view what) const;
     std::vector<Item> read(pc::LineSource& src, int count) const;
 
   private:
