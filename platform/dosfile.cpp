@@ -200,6 +200,7 @@ std::unique_ptr<OutFile> OutFile::replace(std::string_view name) {
     }
     auto out = std::unique_ptr<OutFile>(new OutFile(std::string(name), path, fd));
     out->temp_ = std::move(temp);
+    out->sync_ = had;
     return out;
 }
 
@@ -238,8 +239,9 @@ void OutFile::line(std::string_view text) {
 bool OutFile::close() {
     if (fd_ < 0) return ok_;
     flush();
-    // A replacement is on the disk before it takes the old file's place.
-    if (!temp_.empty() && ok_ && ::fsync(fd_) != 0 && errno != EINVAL) ok_ = false;
+    // A replacement is on the disk before it takes the old file's place (a name that held
+    // nothing has nothing to lose, as a new file).
+    if (sync_ && ok_ && ::fsync(fd_) != 0 && errno != EINVAL) ok_ = false;
     if (::close(fd_) != 0) ok_ = false;
     fd_ = -1;
     if (!temp_.empty()) {

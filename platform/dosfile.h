@@ -102,6 +102,7 @@ class OutFile {
     bool ok_ = true;
     bool created_ = false;  // made by create_new: removed again when its writing fails
     std::string temp_;      // replace(): the new file written, renamed to path_ at close()
+    bool sync_ = false;     // replace() of an existing entry: synced before the rename
 };
 
 }  // namespace pc
