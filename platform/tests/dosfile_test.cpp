@@ -62,6 +62,21 @@ class DosFile : public ::testing::Test {
     fs::path dir_, old_;
 };
 
+TEST_F(DosFile, ALargeFileIsWrittenWhole) {
+    auto out = pc::OutFile::create_new("CRTEZB.AUX");
+    ASSERT_TRUE(out);
+    std::string want;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string rec = " 1 4" + std::to_string(i * 7919) + std::string(i % 90, '.');
+        out->line(rec);
+        want += rec + "\r\n";
+    }
+    out->raw(std::string(70000, 'x'));  // more than is held back at a time, in one piece
+    want += std::string(70000, 'x');
+    ASSERT_TRUE(out->close());
+    EXPECT_EQ(get("CRTEZB.AUX"), want);
+}
+
 TEST_F(DosFile, WrittenUpperCaseIsFoundByAnyCase) {
     auto out = pc::OutFile::create_new("CRTEZ.AUX");
     ASSERT_TRUE(out);
@@ -155,6 +170,7 @@ TEST(DosFileLines, LineEndsCtrlZAndLastLine) {
         {"lone CR at the end", "a\r\nb\r", {"a", "b"}},
         {"CR CR LF", "a\r\r\nb", {"a", "b"}},
         {"CR inside a line", "1.0\r2.0\r\n", {"1.0 2.0"}},
+        {"CRs inside lines", "1\r\r2\r\na\rb\r\r", {"1  2", "a b"}},
         {"Ctrl-Z ends the data", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
         {"Ctrl-Z first",
          "\x1a"
@@ -169,6 +185,11 @@ TEST(DosFileLines, LineEndsCtrlZAndLastLine) {
         while (auto l = in->next()) got.push_back(*l);
         EXPECT_EQ(got, c.lines) << c.what;
         EXPECT_EQ(in->line_no(), static_cast<long>(c.lines.size())) << c.what;
+        // The views give the same lines again.
+        in->rewind();
+        got.clear();
+        while (auto l = in->next_view()) got.emplace_back(*l);
+        EXPECT_EQ(got, c.lines) << c.what;
     }
 }
 

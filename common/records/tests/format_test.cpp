@@ -213,6 +213,33 @@ TEST(Format, RecordsAndReversion) {
     EXPECT_THROW(rt::format_checked("(2I2)", wide, "CRTEZ.AUX"), rt::ErrorStop);
 }
 
+// The one-record append of the record loops writes what write() writes, after what the
+// buffer holds already, and refuses items that need a second record.
+TEST(Format, AppendWritesOneRecordIntoTheBuffer) {
+    const rt::Format polygon("(2I2,10F7.2)");
+    const Item square[] = {3, 4, 1.0f, 2.0f, 1.5f, 2.0f, 1.5f, 2.5f, -0.004f, 2.5f};
+    std::string buf = "kept";
+    EXPECT_TRUE(polygon.append(buf, square));
+    EXPECT_EQ(buf, "kept" + polygon.write(square).lines.at(0));
+    EXPECT_EQ(buf, "kept 3 4   1.00   2.00   1.50   2.00   1.50   2.50  -0.00   2.50");
+
+    const rt::Format spaced("(I2,3X,'at',F6.1,1X)");
+    const Item one[] = {7, 12.25f};
+    buf.clear();
+    EXPECT_TRUE(spaced.append(buf, one));
+    EXPECT_EQ(buf, " 7   at  12.3");  // the last 1X writes nothing
+
+    const Item wide[] = {100, 1, 1e6f, 0.0f};
+    buf.clear();
+    EXPECT_FALSE(polygon.append(buf, wide));
+    EXPECT_EQ(buf, "** 1*******   0.00");
+    EXPECT_THROW(polygon.append_checked(buf, wide, "CRTEZB.AUX"), rt::ErrorStop);
+
+    const Item two_records[] = {1, 2, 3};
+    EXPECT_THROW(rt::Format("(2I2)").append(buf, two_records), std::logic_error);
+    EXPECT_THROW(rt::Format("(I2,/,I2)").append(buf, one), std::logic_error);
+}
+
 TEST(Format, MalformedFormatsAndWrongItems) {
     const Item one[] = {1};
     EXPECT_THROW(rt::format("(E12)", one), std::logic_error);
@@ -239,16 +266,41 @@ struct In {
 
 TEST(FixedRead, Fields) {
     const In reals[] = {
-        {"         1.5", 6, 1.5f},      {"          15", 6, 0.000015f},  // implied decimals
-        {"  0.1500E+01", 4, 1.5f},      {"  0.1500D+01", 4, 1.5f},
-        {"      1.5+02", 4, 150.0f},    {"  -.5000E+00", 4, -0.5f},
-        {"            ", 4, 0.0f},      {"  1 5.", 0, 105.0f},  // a blank column inside is a zero
-        {"1.5E+1 ", 4, 1.5e10f},                                // and so is one after the exponent
-        {"  1.5E+99", 4, std::nullopt}, {"  1.5E-99", 4, 0.0f},
-        {"   1,5", 4, std::nullopt},    {"   inf", 4, std::nullopt},
-        {" 0x1p3", 4, std::nullopt},    {"   1.5E", 4, std::nullopt},
+        {"         1.5", 6, 1.5f},
+        {"          15", 6, 0.000015f},  // implied decimals
+        {"  0.1500E+01", 4, 1.5f},
+        {"  0.1500D+01", 4, 1.5f},
+        {"      1.5+02", 4, 150.0f},
+        {"  -.5000E+00", 4, -0.5f},
+        {"            ", 4, 0.0f},
+        {"  1 5.", 0, 105.0f},    // a blank column inside is a zero
+        {"1.5E+1 ", 4, 1.5e10f},  // and so is one after the exponent
+        {"  1.5E+99", 4, std::nullopt},
+        {"  1.5E-99", 4, 0.0f},
+        {"   1,5", 4, std::nullopt},
+        {"   inf", 4, std::nullopt},
+        {" 0x1p3", 4, std::nullopt},
+        {"   1.5E", 4, std::nullopt},
+        // A mantissa of up to eight significant digits is converted without its digit string;
+        // beyond it, or beyond a power of ten a float holds exactly, the whole way.
+        {"0.150000E+01", 6, 1.5f},
+        {"  15E+01", 2, 1.5f},  // implied decimals and exponent
+        {" 1.5e+01", 4, 15.0f},
+        {"  1.5d-1", 4, 0.15f},
+        {"0000000012.5", 0, 12.5f},
+        {"   -12.  ", 4, -12.0f},  // zeros before and after
+        {" 12345", 7, 0.0012345f},
+        {"  123456789", 0, 123456792.0f},
+        {"0.16777217E+08", 4, 16777216.0f},  // above 2^24: rounded to even by the library
+        {"  .5E-10", 0, 0.5e-10f},
+        {"  5.E+10", 0, 5e10f},
+        {" 1-", 0, std::nullopt},
+        {" 1.5E+1.", 4, std::nullopt},
     };
     for (const In& c : reals) EXPECT_EQ(rt::parse_fixed_real(c.field, c.d), c.want) << c.field;
+    // A zero keeps its sign, whatever its exponent.
+    for (const char* zero : {"-0.000E+00", " -00.0", "-0.0E+99"})
+        EXPECT_TRUE(std::signbit(rt::parse_fixed_real(zero, 3).value())) << zero;
 
     EXPECT_EQ(rt::parse_fixed_int("1 5"), 105);
     EXPECT_EQ(rt::parse_fixed_int(" -7"), -7);
