@@ -9,11 +9,16 @@
 namespace melvas {
 
 void hand_over(pc::LineSource& field) {
-    std::optional<std::string> line = field.next();
+    std::optional<std::string_view> line = field.next_view();
     if (!line) return;
     auto out = rt::NewFile::try_create("REZUL1.AUX");
     if (!out) return;
-    for (; line; line = field.next()) out->line(rt::fmt_A(*line, 60));
+    std::string rec;  // one buffer for the records copied
+    for (; line; line = field.next_view()) {
+        rec.clear();
+        rt::put_A(rec, *line, 60);
+        out->line(rec);
+    }
     out->close();
 }
 

@@ -344,11 +344,15 @@ bool negative(float v) {
     return v < 0;
 }
 
+[[noreturn]] void wrong_kind(char kind) {
+    throw std::logic_error(std::string("item of the wrong kind for ") + kind);
+}
+
 void check_kind(const Desc& d, const Item& it) {
     bool ok = d.kind == 'I'   ? std::holds_alternative<int32_t>(it)
               : d.kind == 'A' ? std::holds_alternative<std::string>(it)
                               : std::holds_alternative<float>(it);
-    if (!ok) throw std::logic_error(std::string("item of the wrong kind for ") + d.kind);
+    if (!ok) wrong_kind(d.kind);
 }
 
 void put_I(std::string& out, int32_t v, int w) {
@@ -433,12 +437,6 @@ void put_E(std::string& out, float v, int w, int d) {
     output_failed(std::string(what) + ": a number does not fit its field");
 }
 
-void put_A(std::string& out, std::string_view s, int w) {
-    const size_t n = std::min(s.size(), static_cast<size_t>(w));
-    out.append(s.data(), n);
-    out.append(static_cast<size_t>(w) - n, ' ');
-}
-
 // Writes the items' records one after the other into `cur`; end_record() takes each but the
 // last, which stays in `cur`. Sets r.open and r.overflow (r.lines is left to end_record).
 template <class End>
@@ -514,6 +512,12 @@ std::string fmt_E(float v, int w, int d) {
     std::string s;
     put_E(s, v, w, d);
     return s;
+}
+
+void put_A(std::string& out, std::string_view s, int w) {
+    const size_t n = std::min(s.size(), static_cast<size_t>(w));
+    out.append(s.data(), n);
+    out.append(static_cast<size_t>(w) - n, ' ');
 }
 
 std::string fmt_A(std::string_view s, int w) {
@@ -655,18 +659,18 @@ std::vector<Item> Format::read(pc::LineSource& src, int count) const {
     next_record();
     std::vector<Item> out;
     out.reserve(static_cast<size_t>(count));
+    std::string padded;
     walk(
         p, static_cast<size_t>(count),
         [&](const Desc& d, size_t) {
             if (d.kind == 'A' && d.w == 0) throw std::logic_error("A without a width in a read");
             // A field past the end of a short record is filled with blanks.
             const size_t w = static_cast<size_t>(d.w);
-            std::string padded;
             std::string_view field;
             if (col + w <= rec.size()) {
                 field = rec.substr(col, w);
             } else {
-                padded = col < rec.size() ? rec.substr(col) : "";
+                padded.assign(col < rec.size() ? rec.substr(col) : "");
                 padded.resize(w, ' ');
                 field = padded;
             }

@@ -68,6 +68,8 @@ std::string fmt_F(float v, int w, int d);
 std::string fmt_E(float v, int w, int d);
 // Cut to w characters or filled with blanks on the right.
 std::string fmt_A(std::string_view s, int w);
+// The same appended to `out`.
+void put_A(std::string& out, std::string_view s, int w);
 
 // Reads `count` items from `src` under `fmt`: each READ starts on a new record and a record
 // that runs out of descriptors goes on with the next record (reversion). I gives int32_t,
