@@ -100,11 +100,12 @@ InFile::InFile(std::string name, std::string text)
     // CR LF ends a line as LF does (next_view() drops the CRs before the LF); a CR left
     // inside a line becomes a blank, so no CR ever reaches a value or a label and the columns
     // stay where they were.
-    for (size_t cr = text_.find('\r'); cr != std::string::npos;) {
-        const size_t after = text_.find_first_not_of('\r', cr);
-        if (after == std::string::npos) break;
-        if (text_[after] != '\n') std::fill(text_.begin() + cr, text_.begin() + after, ' ');
-        cr = text_.find('\r', after);
+    for (size_t cr = text_.find('\r'); cr != std::string::npos; cr = text_.find('\r', cr)) {
+        size_t after = cr + 1;
+        while (after < text_.size() && text_[after] == '\r') ++after;
+        if (after < text_.size() && text_[after] != '\n')
+            std::fill(text_.begin() + cr, text_.begin() + after, ' ');
+        cr = after;
     }
 }
 
