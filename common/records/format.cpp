@@ -348,11 +348,12 @@ bool negative(float v) {
     throw std::logic_error(std::string("item of the wrong kind for ") + kind);
 }
 
-void check_kind(const Desc& d, const Item& it) {
-    bool ok = d.kind == 'I'   ? std::holds_alternative<int32_t>(it)
-              : d.kind == 'A' ? std::holds_alternative<std::string>(it)
-                              : std::holds_alternative<float>(it);
-    if (!ok) wrong_kind(d.kind);
+// The item's value of the kind its descriptor takes.
+template <class T>
+const T& item_for(const Desc& d, const Item& it) {
+    const T* v = std::get_if<T>(&it);
+    if (!v) wrong_kind(d.kind);
+    return *v;
 }
 
 void put_I(std::string& out, int32_t v, int w) {
@@ -451,18 +452,17 @@ void write_records(const Program& p, std::span<const Item> items, std::string& c
         p, items.size(),
         [&](const Desc& d, size_t k) {
             const Item& it = items[k];
-            check_kind(d, it);
             spaces();
             const size_t at = cur.size();
             switch (d.kind) {
                 case 'I':
-                    put_I(cur, std::get<int32_t>(it), d.w);
+                    put_I(cur, item_for<int32_t>(d, it), d.w);
                     break;
                 case 'F':
-                    put_F(cur, std::get<float>(it), d.w, d.d);
+                    put_F(cur, item_for<float>(d, it), d.w, d.d);
                     break;
                 case 'A': {
-                    const std::string& s = std::get<std::string>(it);
+                    const std::string& s = item_for<std::string>(d, it);
                     if (d.w)
                         put_A(cur, s, d.w);
                     else
@@ -470,7 +470,7 @@ void write_records(const Program& p, std::span<const Item> items, std::string& c
                     break;
                 }
                 default:
-                    put_E(cur, std::get<float>(it), d.w, d.d);
+                    put_E(cur, item_for<float>(d, it), d.w, d.d);
             }
             if (d.kind != 'A' && at < cur.size() && cur[at] == '*') r.overflow = true;
             r.open = false;
