@@ -23,8 +23,13 @@ constexpr auto dot_masks = [] {
     return t;
 }();
 
-// floor(a / b) for b > 0, without overflow for the products of two coordinates.
-long long floor_div(__int128 a, __int128 b) {
+// floor(a / b) for b > 0, without overflow for the products of two coordinates; in 64 bits
+// when a fits them, as it does unless a line starts far off the screen.
+long long floor_div(__int128 a, long long b) {
+    if (a >= INT64_MIN && a <= INT64_MAX) {
+        const auto a64 = static_cast<long long>(a);
+        return a64 / b - ((a64 % b != 0 && a64 < 0) ? 1 : 0);
+    }
     __int128 q = a / b;
     if ((a % b != 0) && (a < 0)) --q;
     return static_cast<long long>(q);
@@ -393,16 +398,16 @@ void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch
     changed_ = true;
     for (long long sy = top; sy <= bottom; ++sy, row += stride) {
         const uint16_t dots = cell_row(f, ch, static_cast<int>(sy - y0));
-        uint8_t* out = row;
         int dx = first;
         if (whole_glyph) {
             uint64_t eight;
             std::memcpy(&eight, dot_masks[dots >> 8].data(), 8);
             eight &= colours;
-            std::memcpy(out, &eight, 8);
-            out += 8, dx = 8;
+            std::memcpy(row, &eight, 8);
+            if (last == 7) continue;
+            dx = 8;
         }
-        for (; dx <= last; ++dx) *out++ = cell_dot_of_row(dots, dx) ? colour : 0;
+        for (; dx <= last; ++dx) row[dx - first] = cell_dot_of_row(dots, dx) ? colour : 0;
     }
 }
 

@@ -18,11 +18,6 @@ constexpr int poll_wait_ms = 10;
 
 }  // namespace
 
-Machine& Machine::get() {
-    static Machine m;
-    return m;
-}
-
 Machine::Machine()
     : adapter_(&current_adapter()),
       fb_{adapter_->width, adapter_->height, {}, {}},  // its pixels made by gfx_
