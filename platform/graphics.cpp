@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/font.h"
 
@@ -13,15 +12,6 @@ namespace {
 
 constexpr Pattern close_dot_pattern = {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00};
 constexpr long long max_image_pixels = 1 << 24;
-
-// Eight dots of a glyph row (bit 7 leftmost) as eight pixel masks, leftmost first: FFh where
-// the dot is set.
-constexpr auto dot_masks = [] {
-    std::array<std::array<uint8_t, 8>, 256> t{};
-    for (int bits = 0; bits < 256; ++bits)
-        for (int k = 0; k < 8; ++k) t[bits][k] = (bits & (0x80 >> k)) ? 0xFF : 0;
-    return t;
-}();
 
 // floor(a / b) for b > 0, without overflow for the products of two coordinates; in 64 bits
 // when a fits them, as it does unless a line starts far off the screen.
@@ -390,7 +380,6 @@ void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch
     const int first = static_cast<int>(lo - x0), last = static_cast<int>(hi - x0);
     // A row whose first eight dots are all on the screen takes them from the table at once.
     const bool whole_glyph = first == 0 && last >= 7;
-    const uint64_t colours = 0x0101010101010101ull * colour;
     // Copies in locals, which the stores of pixels cannot change.
     const Font f = font;
     const size_t stride = static_cast<size_t>(fb_.width);
@@ -400,10 +389,7 @@ void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch
         const uint16_t dots = cell_row(f, ch, static_cast<int>(sy - y0));
         int dx = first;
         if (whole_glyph) {
-            uint64_t eight;
-            std::memcpy(&eight, dot_masks[dots >> 8].data(), 8);
-            eight &= colours;
-            std::memcpy(row, &eight, 8);
+            put_eight_dots(row, static_cast<uint8_t>(dots >> 8), colour, 0);
             if (last == 7) continue;
             dx = 8;
         }
