@@ -497,13 +497,26 @@ void Graphics::out_text_xy(int x, int y, std::string_view text) {
     if (hj_ == HJustify::centre) px -= text_width(text) / 2;
     if (vj_ == VJustify::centre) py -= text_height(text) / 2;
     const Font& f = font_8x8();
+    const Box box = drawable(fb_, vp_);
+    const auto colour = static_cast<uint8_t>(colour_);
+    bool drawn = false;
     for (unsigned char ch : text) {
         const uint8_t* g = f.glyph(ch);
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                if (g[r] & (0x80 >> c)) plot(px + c, py + r, colour_);
+        const long long sx0 = px + vp_.left;
+        for (int r = 0; r < 8; ++r) {
+            const long long sy = py + r + vp_.top;
+            if (sy < box.top || sy > box.bottom || g[r] == 0) continue;
+            uint8_t* const row = &fb_.at(0, static_cast<int>(sy));
+            for (int c = 0; c < 8; ++c) {
+                const long long sx = sx0 + c;
+                if (!(g[r] & (0x80 >> c)) || sx < box.left || sx > box.right) continue;
+                row[sx] = colour;
+                drawn = true;
+            }
+        }
         px += 8;
     }
+    changed_ |= drawn;
 }
 
 bool Graphics::take_changed() {

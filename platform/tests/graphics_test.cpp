@@ -549,6 +549,40 @@ TEST(GraphicsText, JustifiedTextInTheSmallFont) {
     EXPECT_EQ(c.count(2), 24 * 8);
 }
 
+TEST(GraphicsText, TextIsItsSetDotsEachClippedAsAPixel) {
+    struct Case {
+        const char* what;
+        int x, y;
+        pc::Viewport vp;
+    };
+    const Case cases[] = {
+        {"inside", 1, 4, {0, 0, 19, 15, true}},
+        {"over the top left corner", -5, -3, {0, 0, 19, 15, true}},
+        {"over the bottom right corner", 9, 12, {0, 0, 19, 15, true}},
+        {"cut by the viewport", -2, -1, {4, 3, 12, 8, true}},
+        {"beside an unclipped viewport", -6, -5, {4, 3, 12, 8, false}},
+        {"far away", -far, far, {0, 0, 19, 15, true}},
+    };
+    const std::string text = "A\xDB\xC5g";
+    for (const Case& c : cases) {
+        Screen drawn, dots;
+        for (Screen* s : {&drawn, &dots}) {
+            std::fill(s->fb.pixels.begin(), s->fb.pixels.end(), 7);
+            s->g.set_viewport(c.vp.left, c.vp.top, c.vp.right, c.vp.bottom, c.vp.clip);
+            s->g.take_changed();
+        }
+        drawn.g.set_colour(3);
+        drawn.g.out_text_xy(c.x, c.y, text);
+        for (size_t k = 0; k < text.size(); ++k)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (pc::font_8x8().glyph(static_cast<uint8_t>(text[k]))[y] & (0x80 >> x))
+                        dots.g.put_pixel(c.x + 8 * static_cast<int>(k) + x, c.y + y, 3);
+        EXPECT_EQ(drawn.picture(), dots.picture()) << c.what;
+        EXPECT_EQ(drawn.g.take_changed(), dots.g.take_changed()) << c.what;
+    }
+}
+
 TEST(GraphicsText, ACellIsDrawnAsItsDotsPixelByPixel) {
     // A cell drawn whole gives what putting each of its dots as a pixel gives, wherever the
     // screen's edges or the viewport cut it; an off-screen cell changes nothing.
