@@ -32,7 +32,7 @@ struct Box {
 
 // The pixels drawing may change: the screen, cut to the viewport when clipping is on (left >
 // right or top > bottom when there are none).
-Box drawable(const Framebuffer& fb, const Viewport& vp) {
+inline Box drawable(const Framebuffer& fb, const Viewport& vp) {
     if (!vp.clip) return {0, 0, fb.width - 1, fb.height - 1};
     return {std::max(0, vp.left), std::max(0, vp.top), std::min(fb.width - 1, vp.right),
             std::min(fb.height - 1, vp.bottom)};
@@ -385,12 +385,18 @@ void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch
     const size_t stride = static_cast<size_t>(fb_.width);
     uint8_t* row = &fb_.at(static_cast<int>(lo), static_cast<int>(top));
     changed_ = true;
+    if (whole_glyph && last == 7) {  // the usual cell, eight dots wide and all in sight
+        for (long long sy = top; sy <= bottom; ++sy, row += stride)
+            put_eight_dots(row,
+                           static_cast<uint8_t>(cell_row(f, ch, static_cast<int>(sy - y0)) >> 8),
+                           colour, 0);
+        return;
+    }
     for (long long sy = top; sy <= bottom; ++sy, row += stride) {
         const uint16_t dots = cell_row(f, ch, static_cast<int>(sy - y0));
         int dx = first;
         if (whole_glyph) {
             put_eight_dots(row, static_cast<uint8_t>(dots >> 8), colour, 0);
-            if (last == 7) continue;
             dx = 8;
         }
         for (; dx <= last; ++dx) row[dx - first] = cell_dot_of_row(dots, dx) ? colour : 0;
