@@ -3,7 +3,9 @@
 // the installed console fonts.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace pc {
 
@@ -27,6 +29,22 @@ inline uint16_t cell_row(const Font& f, uint8_t ch, int y) {
 }
 inline bool cell_dot_of_row(uint16_t row, int x) {
     return row & (0x8000 >> (x < 15 ? x : 15));
+}
+// Eight dots of a glyph row (bit 7 leftmost) as eight pixel masks, leftmost first: FFh where
+// the dot is set.
+inline constexpr auto dot_masks = [] {
+    std::array<std::array<uint8_t, 8>, 256> t{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k) t[bits][k] = (bits & (0x80 >> k)) ? 0xFF : 0;
+    return t;
+}();
+// The eight dots as eight pixels from `out` on: colour `on` where a dot is set, `off` where not.
+inline void put_eight_dots(uint8_t* out, uint8_t bits, uint8_t on, uint8_t off) {
+    uint64_t mask;
+    std::memcpy(&mask, dot_masks[bits].data(), 8);
+    const uint64_t pixels =
+        (mask & (0x0101010101010101ull * on)) | (~mask & (0x0101010101010101ull * off));
+    std::memcpy(out, &pixels, 8);
 }
 // Whether dot (x, y) of a character cell is set.
 inline bool cell_dot(const Font& f, uint8_t ch, int x, int y) {

@@ -13,11 +13,71 @@ namespace {
 constexpr Pattern close_dot_pattern = {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00};
 constexpr long long max_image_pixels = 1 << 24;
 
-// floor(a / b) for b > 0, without overflow for the products of two coordinates.
-long long floor_div(__int128 a, __int128 b) {
+// floor(a / b) for b > 0, without overflow for the products of two coordinates; in 64 bits
+// when a fits them, as it does unless a line starts far off the screen.
+long long floor_div(__int128 a, long long b) {
+    if (a >= INT64_MIN && a <= INT64_MAX) {
+        const auto a64 = static_cast<long long>(a);
+        return a64 / b - ((a64 % b != 0 && a64 < 0) ? 1 : 0);
+    }
     __int128 q = a / b;
     if ((a % b != 0) && (a < 0)) --q;
     return static_cast<long long>(q);
+}
+
+// A box of screen pixels, edges included.
+struct Box {
+    int left, top, right, bottom;
+};
+
+// The pixels drawing may change: the screen, cut to the viewport when clipping is on (left >
+// right or top > bottom when there are none).
+inline Box drawable(const Framebuffer& fb, const Viewport& vp) {
+    if (!vp.clip) return {0, 0, fb.width - 1, fb.height - 1};
+    return {std::max(0, vp.left), std::max(0, vp.top), std::min(fb.width - 1, vp.right),
+            std::min(fb.height - 1, vp.bottom)};
+}
+
+// Fills the 4-connected region of open pixels around the seed within the box, a run of a row
+// at a time: `open(x, y)` tells whether a pixel is still to be filled, `fill(y, x1, x2)` fills
+// a run, after which its pixels are no longer open. Each entry of the stack is a row to scan
+// over the columns of a run just filled beside it; only the parts of a new run that reach
+// past that run are scanned again on the side it came from.
+template <class Open, class Fill>
+void fill_region(int seed_x, int seed_y, const Box& box, Open open, Fill fill) {
+    struct Segment {
+        int y, x1, x2, dy;  // row y over x1..x2, beside the filled run x1..x2 of row y - dy
+    };
+    std::vector<Segment> stack;
+    auto push = [&](int y, int x1, int x2, int dy) {
+        if (y >= box.top && y <= box.bottom) stack.push_back({y, x1, x2, dy});
+    };
+    push(seed_y + 1, seed_x, seed_x, 1);
+    push(seed_y, seed_x, seed_x, -1);  // the seed's row first, as if from the row below
+    while (!stack.empty()) {
+        const Segment g = stack.back();
+        stack.pop_back();
+        int x = g.x1, start = x;
+        if (open(x, g.y)) {
+            while (start > box.left && open(start - 1, g.y)) --start;
+        } else {
+            do ++x;
+            while (x <= g.x2 && !open(x, g.y));
+            start = x;
+        }
+        while (x <= g.x2) {
+            int end = x;  // start..end are open
+            while (end < box.right && open(end + 1, g.y)) ++end;
+            fill(g.y, start, end);
+            push(g.y + g.dy, start, end, g.dy);
+            if (start < g.x1) push(g.y - g.dy, start, g.x1 - 1, -g.dy);
+            if (end > g.x2) push(g.y - g.dy, g.x2 + 1, end, -g.dy);
+            x = end + 1;  // closed, or past the box
+            do ++x;
+            while (x <= g.x2 && !open(x, g.y));
+            start = x;
+        }
+    }
 }
 
 }  // namespace
@@ -27,7 +87,7 @@ int pixel_of(double v) {
     if (std::isnan(v)) return -static_cast<int>(limit);
     if (v > limit) return static_cast<int>(limit);
     if (v < -limit) return -static_cast<int>(limit);
-    return static_cast<int>(std::trunc(v));
+    return static_cast<int>(v);  // cut toward zero
 }
 
 Graphics::Graphics(Framebuffer& fb, int colours, int xasp, int yasp)
@@ -36,7 +96,7 @@ Graphics::Graphics(Framebuffer& fb, int colours, int xasp, int yasp)
 }
 
 void Graphics::reset() {
-    std::fill(fb_.pixels.begin(), fb_.pixels.end(), 0);
+    fb_.pixels.assign(static_cast<size_t>(fb_.width) * fb_.height, 0);
     fb_.palette = default_palette(colours_);
     vp_ = {0, 0, max_x(), max_y(), true};
     colour_ = max_colour();
@@ -92,19 +152,19 @@ int Graphics::fill_at(long long sx, long long sy) const {
 // One row of viewport-relative pixels from x1 to x2 (any order), in the fill or the colour.
 void Graphics::span(long long y, long long x1, long long x2, bool fill) {
     if (x1 > x2) std::swap(x1, x2);
-    long long sy = y + vp_.top;
-    long long lo = x1 + vp_.left, hi = x2 + vp_.left;
-    long long minx = 0, maxx = fb_.width - 1;
-    if (vp_.clip)
-        minx = std::max<long long>(minx, vp_.left), maxx = std::min<long long>(maxx, vp_.right);
-    lo = std::max(lo, minx);
-    hi = std::min(hi, maxx);
-    for (long long sx = lo; sx <= hi; ++sx) {
-        if (!visible(sx, sy)) continue;
-        fb_.at(static_cast<int>(sx), static_cast<int>(sy)) =
-            static_cast<uint8_t>(fill ? fill_at(sx, sy) : colour_);
-        changed_ = true;
+    const Box box = drawable(fb_, vp_);
+    const long long sy = y + vp_.top;
+    if (sy < box.top || sy > box.bottom) return;
+    const long long lo = std::max<long long>(x1 + vp_.left, box.left);
+    const long long hi = std::min<long long>(x2 + vp_.left, box.right);
+    if (lo > hi) return;
+    uint8_t* const row = &fb_.at(0, static_cast<int>(sy));
+    if (fill && fill_ != FillStyle::solid && fill_ != FillStyle::empty) {
+        for (long long sx = lo; sx <= hi; ++sx) row[sx] = static_cast<uint8_t>(fill_at(sx, sy));
+    } else {
+        std::fill(row + lo, row + hi + 1, static_cast<uint8_t>(fill ? fill_at(lo, sy) : colour_));
     }
+    changed_ = true;
 }
 
 void Graphics::clear_viewport() {
@@ -154,20 +214,40 @@ void Graphics::thin_line(long long x1, long long y1, long long x2, long long y2)
         plot(x1, y1, colour_);
         return;
     }
-    // The walked range, cut to the screen along the major axis.
-    long long off = xmajor ? vp_.left : vp_.top;
-    long long extent = xmajor ? fb_.width : fb_.height;
-    long long a = xmajor ? x1 : y1, b = xmajor ? x2 : y2;
-    long long lo = std::max(a, -off - 1), hi = std::min(b, extent - off);
-    long long d = xmajor ? dx : dy, m = xmajor ? dy : dx, m0 = xmajor ? y1 : x1;
+    // The walked range, cut to the drawable pixels along the major axis; the minor axis is cut
+    // pixel by pixel. Screen coordinates are the relative ones plus the viewport's corner.
+    const Box box = drawable(fb_, vp_);
+    const long long off = xmajor ? vp_.left : vp_.top, moff = xmajor ? vp_.top : vp_.left;
+    const long long a = xmajor ? x1 : y1, b = xmajor ? x2 : y2;
+    const long long lo = std::max(a, (xmajor ? box.left : box.top) - off);
+    const long long hi = std::min(b, (xmajor ? box.right : box.bottom) - off);
+    const long long mlo = xmajor ? box.top : box.left, mhi = xmajor ? box.bottom : box.right;
+    if (lo > hi || mlo > mhi) return;
+    const long long d = xmajor ? dx : dy, m = xmajor ? dy : dx, m0 = (xmajor ? y1 : x1) + moff;
+    // minor(t) = m0 + floor(((t - a) * 2m + d) / 2d), divided once at the first step; each
+    // further step adds 2m to the remainder, which |m| <= d keeps within one 2d of [0, 2d).
+    const long long d2 = 2 * d, m2 = 2 * m;
+    const __int128 n = static_cast<__int128>(lo - a) * m2 + d;
+    long long q = floor_div(n, d2);
+    long long rem = static_cast<long long>(n - static_cast<__int128>(q) * d2);
+    uint8_t* const pixels = fb_.pixels.data();
+    const long long stride = fb_.width;
+    const auto c = static_cast<uint8_t>(colour_);
+    bool drawn = false;
     for (long long t = lo; t <= hi; ++t) {
-        long long minor =
-            m0 + floor_div(static_cast<__int128>(t - a) * 2 * m + d, static_cast<__int128>(2) * d);
-        if (xmajor)
-            plot(t, minor, colour_);
-        else
-            plot(minor, t, colour_);
+        const long long minor = m0 + q;
+        if (minor >= mlo && minor <= mhi) {
+            const long long major = t + off;
+            pixels[xmajor ? minor * stride + major : major * stride + minor] = c;
+            drawn = true;
+        }
+        rem += m2;
+        if (rem >= d2)
+            rem -= d2, ++q;
+        else if (rem < 0)
+            rem += d2, --q;
     }
+    changed_ |= drawn;
 }
 
 void Graphics::line(int x1, int y1, int x2, int y2) {
@@ -289,22 +369,37 @@ void Graphics::put_pixel(int x, int y, int c) {
 void Graphics::put_cell(int x, int y, int w, int h, const Font& font, uint8_t ch, int c) {
     const auto colour = static_cast<uint8_t>(std::clamp(c, 0, max_colour()));
     // The part of the cell on the screen and, when clipping, in the viewport.
-    long long minx = 0, maxx = fb_.width - 1, miny = 0, maxy = fb_.height - 1;
-    if (vp_.clip) {
-        minx = std::max<long long>(minx, vp_.left), maxx = std::min<long long>(maxx, vp_.right);
-        miny = std::max<long long>(miny, vp_.top), maxy = std::min<long long>(maxy, vp_.bottom);
-    }
+    const Box box = drawable(fb_, vp_);
     const long long x0 = static_cast<long long>(x) + vp_.left;
     const long long y0 = static_cast<long long>(y) + vp_.top;
-    const long long lo = std::max(x0, minx), hi = std::min(x0 + w - 1, maxx);
-    for (int dy = 0; dy < h; ++dy) {
-        const long long sy = y0 + dy;
-        if (sy < miny || sy > maxy || lo > hi) continue;
-        const uint16_t dots = cell_row(font, ch, dy);
-        uint8_t* out = &fb_.at(static_cast<int>(lo), static_cast<int>(sy));
-        for (int dx = static_cast<int>(lo - x0), end = static_cast<int>(hi - x0); dx <= end; ++dx)
-            *out++ = cell_dot_of_row(dots, dx) ? colour : 0;
-        changed_ = true;
+    const long long lo = std::max<long long>(x0, box.left);
+    const long long hi = std::min<long long>(x0 + w - 1, box.right);
+    const long long top = std::max<long long>(y0, box.top);
+    const long long bottom = std::min<long long>(y0 + h - 1, box.bottom);
+    if (lo > hi || top > bottom) return;
+    const int first = static_cast<int>(lo - x0), last = static_cast<int>(hi - x0);
+    // A row whose first eight dots are all on the screen takes them from the table at once.
+    const bool whole_glyph = first == 0 && last >= 7;
+    // Copies in locals, which the stores of pixels cannot change.
+    const Font f = font;
+    const size_t stride = static_cast<size_t>(fb_.width);
+    uint8_t* row = &fb_.at(static_cast<int>(lo), static_cast<int>(top));
+    changed_ = true;
+    if (whole_glyph && last == 7) {  // the usual cell, eight dots wide and all in sight
+        for (long long sy = top; sy <= bottom; ++sy, row += stride)
+            put_eight_dots(row,
+                           static_cast<uint8_t>(cell_row(f, ch, static_cast<int>(sy - y0)) >> 8),
+                           colour, 0);
+        return;
+    }
+    for (long long sy = top; sy <= bottom; ++sy, row += stride) {
+        const uint16_t dots = cell_row(f, ch, static_cast<int>(sy - y0));
+        int dx = first;
+        if (whole_glyph) {
+            put_eight_dots(row, static_cast<uint8_t>(dots >> 8), colour, 0);
+            dx = 8;
+        }
+        for (; dx <= last; ++dx) row[dx - first] = cell_dot_of_row(dots, dx) ? colour : 0;
     }
 }
 
@@ -326,36 +421,37 @@ void Graphics::flood_fill(int x, int y, int border) {
     bool solid = fill_ == FillStyle::solid || fill_ == FillStyle::empty;
     int own = fill_ == FillStyle::solid ? fill_colour_ : 0;
     if (solid && fb_.at(static_cast<int>(sx), static_cast<int>(sy)) == own) return;
-    int w = r - l + 1;
-    std::vector<bool> done(solid ? 0 : static_cast<size_t>(w) * (b - t + 1), false);
-    auto open = [&](int px, int py) {
-        uint8_t c = fb_.at(px, py);
-        if (c == border) return false;
-        return solid ? c != own : !done[static_cast<size_t>(py - t) * w + (px - l)];
-    };
-    std::vector<Point> stack{{static_cast<int>(sx), static_cast<int>(sy)}};
-    while (!stack.empty()) {
-        Point p = stack.back();
-        stack.pop_back();
-        if (!open(p.x, p.y)) continue;
-        int x1 = p.x, x2 = p.x;
-        while (x1 > l && open(x1 - 1, p.y)) --x1;
-        while (x2 < r && open(x2 + 1, p.y)) ++x2;
-        for (int px = x1; px <= x2; ++px) {
-            if (!solid) done[static_cast<size_t>(p.y - t) * w + (px - l)] = true;
-            fb_.at(px, p.y) = static_cast<uint8_t>(fill_at(px, p.y));
-        }
-        changed_ = true;
-        for (int ny : {p.y - 1, p.y + 1}) {
-            if (ny < t || ny > b) continue;
-            bool run = false;
-            for (int px = x1; px <= x2; ++px) {
-                bool o = open(px, ny);
-                if (o && !run) stack.push_back({px, ny});
-                run = o;
-            }
-        }
+    uint8_t* const pixels = fb_.pixels.data();
+    const size_t stride = static_cast<size_t>(fb_.width);
+    auto row = [pixels, stride](int py) { return pixels + static_cast<size_t>(py) * stride; };
+    const auto stop = static_cast<uint8_t>(border);
+    const Box box{l, t, r, b};  // the viewport bounds a fill whether it clips or not
+    changed_ = true;
+    if (solid) {
+        const auto fill = static_cast<uint8_t>(own);
+        fill_region(
+            static_cast<int>(sx), static_cast<int>(sy), box,
+            [row, stop, fill](int px, int py) {
+                const uint8_t c = row(py)[px];
+                return c != stop && c != fill;
+            },
+            [row, fill](int py, int x1, int x2) {
+                std::fill(row(py) + x1, row(py) + x2 + 1, fill);
+            });
+        return;
     }
+    const size_t w = static_cast<size_t>(r - l + 1);
+    std::vector<bool> done(w * static_cast<size_t>(b - t + 1), false);
+    auto mark = [&](int px, int py) { return done[static_cast<size_t>(py - t) * w + (px - l)]; };
+    fill_region(
+        static_cast<int>(sx), static_cast<int>(sy), box,
+        [&](int px, int py) { return row(py)[px] != stop && !mark(px, py); },
+        [&](int py, int x1, int x2) {
+            for (int px = x1; px <= x2; ++px) {
+                mark(px, py) = true;
+                row(py)[px] = static_cast<uint8_t>(fill_at(px, py));
+            }
+        });
 }
 
 Image Graphics::get_image(int left, int top, int right, int bottom) const {
@@ -407,13 +503,26 @@ void Graphics::out_text_xy(int x, int y, std::string_view text) {
     if (hj_ == HJustify::centre) px -= text_width(text) / 2;
     if (vj_ == VJustify::centre) py -= text_height(text) / 2;
     const Font& f = font_8x8();
+    const Box box = drawable(fb_, vp_);
+    const auto colour = static_cast<uint8_t>(colour_);
+    bool drawn = false;
     for (unsigned char ch : text) {
         const uint8_t* g = f.glyph(ch);
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                if (g[r] & (0x80 >> c)) plot(px + c, py + r, colour_);
+        const long long sx0 = px + vp_.left;
+        for (int r = 0; r < 8; ++r) {
+            const long long sy = py + r + vp_.top;
+            if (sy < box.top || sy > box.bottom || g[r] == 0) continue;
+            uint8_t* const row = &fb_.at(0, static_cast<int>(sy));
+            for (int c = 0; c < 8; ++c) {
+                const long long sx = sx0 + c;
+                if (!(g[r] & (0x80 >> c)) || sx < box.left || sx > box.right) continue;
+                row[sx] = colour;
+                drawn = true;
+            }
+        }
         px += 8;
     }
+    changed_ |= drawn;
 }
 
 bool Graphics::take_changed() {

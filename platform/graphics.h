@@ -68,13 +68,14 @@ int pixel_of(double v);
 class Graphics {
   public:
     // Draws on `fb`, which must outlive this object; `colours` is the mode's colour count.
+    // The framebuffer's pixels are made to fit its width and height (reset()).
     Graphics(Framebuffer& fb, int colours, int xasp, int yasp);
 
-    // The state a mode starts in: screen cleared to 0, viewport the whole screen with
-    // clipping on, drawing colour and solid fill in the largest colour, thickness 1, text
-    // left and top, palette the mode's default.
+    // The state a mode starts in: screen cleared to 0 (its pixels sized to the framebuffer's
+    // width and height), viewport the whole screen with clipping on, drawing colour and solid
+    // fill in the largest colour, thickness 1, text left and top, palette the mode's default.
     void reset();
-    // A new mode on the framebuffer (already sized by the caller), then reset().
+    // A new mode on the framebuffer (its width and height set by the caller), then reset().
     void set_mode(int colours, int xasp, int yasp);
 
     int max_x() const { return fb_.width - 1; }

@@ -18,17 +18,9 @@ constexpr int poll_wait_ms = 10;
 
 }  // namespace
 
-Machine& Machine::get() {
-    static Machine m;
-    return m;
-}
-
 Machine::Machine()
     : adapter_(&current_adapter()),
-      fb_{adapter_->width,
-          adapter_->height,
-          std::vector<uint8_t>(static_cast<size_t>(adapter_->width) * adapter_->height),
-          {}},
+      fb_{adapter_->width, adapter_->height, {}, {}},  // its pixels made by gfx_
       gfx_(fb_, adapter_->colours, adapter_->xasp, adapter_->yasp),
       mode_byte_(text_mode_byte()) {}
 
@@ -69,7 +61,6 @@ bool Machine::enter_graphics(int width, int height, int colours, int xasp, int y
     mode_byte_ = mode_byte;
     fb_.width = width;
     fb_.height = height;
-    fb_.pixels.assign(static_cast<size_t>(width) * height, 0);
     gfx_.set_mode(colours, xasp, yasp);
     graphics_on_ = true;
     presented_ = false;

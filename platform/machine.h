@@ -19,7 +19,10 @@ namespace pc {
 
 class Machine {
   public:
-    static Machine& get();
+    static Machine& get() {
+        static Machine m;
+        return m;
+    }
 
     const Adapter& adapter() const { return *adapter_; }
     TextCells& cells() { return cells_; }

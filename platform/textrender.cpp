@@ -27,7 +27,7 @@ bool render_text(const TextCells& cells, const Adapter& a, bool blink_visible, F
     const Font& font = font_for_height(a.cell_h);
     out.width = TextCells::cols * a.cell_w;
     out.height = TextCells::rows * a.cell_h;
-    out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);  // every pixel drawn below
     out.palette = default_palette(16);
     bool blinks = false;
     for (int row = 1; row <= TextCells::rows; ++row)
@@ -38,11 +38,15 @@ bool render_text(const TextCells& cells, const Adapter& a, bool blink_visible, F
             blinks |= blink;
             bool show = !blink || blink_visible;
             int x0 = (col - 1) * a.cell_w, y0 = (row - 1) * a.cell_h;
-            for (int y = 0; y < a.cell_h; ++y)
-                for (int x = 0; x < a.cell_w; ++x) {
-                    bool on = cell_dot(font, c.ch, x, y) || (k.underline && y == a.cell_h - 1);
-                    out.at(x0 + x, y0 + y) = (on && show) ? k.fg : k.bg;
-                }
+            for (int y = 0; y < a.cell_h; ++y) {
+                uint16_t dots = cell_row(font, c.ch, y);
+                if (k.underline && y == a.cell_h - 1) dots = 0xFFFF;
+                if (!show) dots = 0;
+                // A text cell is 8 or 9 dots wide: the glyph's eight, then the ninth.
+                uint8_t* const px = &out.at(x0, y0 + y);
+                put_eight_dots(px, static_cast<uint8_t>(dots >> 8), k.fg, k.bg);
+                for (int x = 8; x < a.cell_w; ++x) px[x] = cell_dot_of_row(dots, x) ? k.fg : k.bg;
+            }
         }
     return blinks;
 }

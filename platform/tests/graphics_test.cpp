@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -102,6 +103,71 @@ TEST(GraphicsLines, ThickLinesAreThreeWideAcrossTheirDirection) {
     s.g.set_thickness(1);
     s.g.line(0, 0, 19, 0);
     EXPECT_EQ(s.at(0, 1), 0);
+}
+
+// A pixel of a viewport-relative position as drawing puts it: on the screen and, when
+// clipping, in the viewport.
+void put_clipped(pc::Framebuffer& fb, const pc::Viewport& vp, long long x, long long y, int c) {
+    const long long sx = x + vp.left, sy = y + vp.top;
+    if (sx < 0 || sy < 0 || sx >= fb.width || sy >= fb.height) return;
+    if (vp.clip && (sx < vp.left || sx > vp.right || sy < vp.top || sy > vp.bottom)) return;
+    fb.at(static_cast<int>(sx), static_cast<int>(sy)) = static_cast<uint8_t>(c);
+}
+
+// A one-pixel line by its defining rule: a pixel at every step t of the longer axis, across it
+// the exact position rounded half up, m0 + floor(((t - a) * 2m + d) / 2d), each divided anew.
+void exact_line(pc::Framebuffer& fb, const pc::Viewport& vp, long long x1, long long y1,
+                long long x2, long long y2, int c) {
+    long long dx = x2 - x1, dy = y2 - y1;
+    const bool xmajor = std::llabs(dx) >= std::llabs(dy);
+    if (xmajor ? dx < 0 : dy < 0) std::swap(x1, x2), std::swap(y1, y2), dx = -dx, dy = -dy;
+    if (dx == 0 && dy == 0) return put_clipped(fb, vp, x1, y1, c);
+    const long long off = xmajor ? vp.left : vp.top, extent = xmajor ? fb.width : fb.height;
+    const long long a = xmajor ? x1 : y1, b = xmajor ? x2 : y2;
+    const long long d = xmajor ? dx : dy, m = xmajor ? dy : dx, m0 = xmajor ? y1 : x1;
+    for (long long t = std::max(a, -off - 1); t <= std::min(b, extent - off); ++t) {
+        const __int128 n = static_cast<__int128>(t - a) * 2 * m + d, den = 2 * d;
+        const __int128 q = n / den - ((n % den != 0 && n < 0) ? 1 : 0);
+        const long long minor = m0 + static_cast<long long>(q);
+        if (xmajor)
+            put_clipped(fb, vp, t, minor, c);
+        else
+            put_clipped(fb, vp, minor, t, c);
+    }
+}
+
+TEST(GraphicsLines, EveryPixelIsTheExactPositionRoundedHalfUp) {
+    // Lines of every slope and direction, near the screen, across it and with far ends, in
+    // viewports inside, over the edge of and off the screen, clipped or not.
+    std::mt19937 rng(15);
+    auto coordinate = [&]() -> int {
+        switch (rng() % 8) {
+            case 0:
+                return static_cast<int>(rng() % 2 ? far : -far) + static_cast<int>(rng() % 7) - 3;
+            case 1:
+                return rng() % 2 ? 2147483647 : -2147483647 - 1;
+            case 2:
+                return static_cast<int>(rng() % 2001) - 1000;
+            default:
+                return static_cast<int>(rng() % 41) - 10;
+        }
+    };
+    const pc::Viewport viewports[] = {{0, 0, 19, 15, true},   {3, 2, 14, 11, true},
+                                      {3, 2, 14, 11, false},  {-4, -3, 8, 30, true},
+                                      {12, 9, 40, 40, false}, {25, 0, 30, 15, true}};
+    for (int k = 0; k < 20000; ++k) {
+        const pc::Viewport& vp = viewports[k % std::size(viewports)];
+        const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
+        Screen line, exact;
+        line.g.set_viewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
+        line.g.set_colour(9);
+        line.g.line(x1, y1, x2, y2);
+        exact_line(exact.fb, vp, x1, y1, x2, y2, 9);
+        ASSERT_EQ(line.picture(), exact.picture())
+            << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") in viewport " << vp.left
+            << "," << vp.top << "," << vp.right << "," << vp.bottom
+            << (vp.clip ? "" : " unclipped");
+    }
 }
 
 // The topmost, bottommost, leftmost and rightmost set pixel of colour c.
@@ -327,6 +393,78 @@ TEST(GraphicsFloodFill, EndsWhenTheFillIsTheRegionsOwnColour) {
     s.g.flood_fill(6, 6, 1);
 }
 
+// What a fill from the seed should give, found pixel by pixel: every pixel 4-connected to the
+// seed within the viewport that is not the border (nor, for a solid fill, its own colour).
+std::vector<uint8_t> searched_fill(const pc::Framebuffer& fb, const pc::Viewport& vp, int x, int y,
+                                   int border, const pc::Pattern* pattern, int colour) {
+    std::vector<uint8_t> out = fb.pixels;
+    const int l = std::max(0, vp.left), t = std::max(0, vp.top);
+    const int r = std::min(fb.width - 1, vp.right), b = std::min(fb.height - 1, vp.bottom);
+    const int sx = x + vp.left, sy = y + vp.top;
+    if (sx < l || sx > r || sy < t || sy > b) return out;
+    std::vector<bool> seen(fb.pixels.size());
+    auto takes = [&](int px, int py) {
+        const uint8_t c = fb.at(px, py);
+        return c != border && (pattern || c != colour) && !seen[py * fb.width + px];
+    };
+    if (!takes(sx, sy)) return out;
+    std::vector<pc::Point> todo{{sx, sy}};
+    seen[sy * fb.width + sx] = true;
+    while (!todo.empty()) {
+        const pc::Point p = todo.back();
+        todo.pop_back();
+        const bool dot = !pattern || ((*pattern)[p.y % 8] & (0x80 >> (p.x % 8)));
+        out[p.y * fb.width + p.x] = static_cast<uint8_t>(dot ? colour : 0);
+        for (auto [nx, ny] :
+             {std::pair{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}})
+            if (nx >= l && nx <= r && ny >= t && ny <= b && takes(nx, ny)) {
+                seen[ny * fb.width + nx] = true;
+                todo.push_back({nx, ny});
+            }
+    }
+    return out;
+}
+
+TEST(GraphicsFloodFill, FillsWhatAPixelByPixelSearchReaches) {
+    // Pictures of random colours, where borders, pixels of the fill's own colour and open
+    // pixels make mazes of every shape, filled solid, empty and patterned from random seeds in
+    // viewports clipped or not.
+    std::mt19937 rng(15);
+    const pc::Pattern pattern = {0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55};
+    const pc::Viewport viewports[] = {
+        {0, 0, 23, 19, true}, {3, 2, 17, 15, true}, {3, 2, 17, 15, false}, {-5, 6, 40, 12, true}};
+    for (int k = 0; k < 3000; ++k) {
+        Screen s(24, 20);
+        const int density = 2 + static_cast<int>(rng() % 5);  // one border pixel in `density`
+        for (uint8_t& p : s.fb.pixels)
+            p = rng() % density == 0 ? 1 : static_cast<uint8_t>(rng() % 2 ? 0 : 2 + rng() % 2);
+        const pc::Viewport& vp = viewports[k % std::size(viewports)];
+        s.g.set_viewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
+        const int colour = static_cast<int>(rng() % 4);
+        const pc::Pattern* used = nullptr;
+        switch (k % 3) {
+            case 0:
+                s.g.set_fill_style(pc::FillStyle::solid, colour);
+                break;
+            case 1:
+                s.g.set_fill_style(pc::FillStyle::empty, colour);
+                break;
+            default:
+                s.g.set_fill_pattern(pattern, colour);
+                used = &pattern;
+        }
+        const int x = static_cast<int>(rng() % 26) - 1 - vp.left;
+        const int y = static_cast<int>(rng() % 22) - 1 - vp.top;
+        const std::vector<uint8_t> want =
+            searched_fill(s.fb, vp, x, y, 1, used, k % 3 == 1 ? 0 : colour);
+        const std::string before = s.picture();
+        s.g.flood_fill(x, y, 1);
+        ASSERT_EQ(s.fb.pixels, want) << "fill " << k << " from " << x << "," << y << "\n"
+                                     << before << "\n"
+                                     << s.picture();
+    }
+}
+
 TEST(GraphicsPatterns, AnchoredToAbsoluteScreenCoordinates) {
     const pc::Pattern p = {0x80, 0x41, 0x22, 0x14, 0x08, 0xF0, 0x0F, 0x01};
     for (auto [vx, vy] : {std::pair{0, 0}, {3, 2}, {5, 7}}) {
@@ -411,6 +549,40 @@ TEST(GraphicsText, JustifiedTextInTheSmallFont) {
     EXPECT_EQ(c.count(2), 24 * 8);
 }
 
+TEST(GraphicsText, TextIsItsSetDotsEachClippedAsAPixel) {
+    struct Case {
+        const char* what;
+        int x, y;
+        pc::Viewport vp;
+    };
+    const Case cases[] = {
+        {"inside", 1, 4, {0, 0, 19, 15, true}},
+        {"over the top left corner", -5, -3, {0, 0, 19, 15, true}},
+        {"over the bottom right corner", 9, 12, {0, 0, 19, 15, true}},
+        {"cut by the viewport", -2, -1, {4, 3, 12, 8, true}},
+        {"beside an unclipped viewport", -6, -5, {4, 3, 12, 8, false}},
+        {"far away", -far, far, {0, 0, 19, 15, true}},
+    };
+    const std::string text = "A\xDB\xC5g";
+    for (const Case& c : cases) {
+        Screen drawn, dots;
+        for (Screen* s : {&drawn, &dots}) {
+            std::fill(s->fb.pixels.begin(), s->fb.pixels.end(), 7);
+            s->g.set_viewport(c.vp.left, c.vp.top, c.vp.right, c.vp.bottom, c.vp.clip);
+            s->g.take_changed();
+        }
+        drawn.g.set_colour(3);
+        drawn.g.out_text_xy(c.x, c.y, text);
+        for (size_t k = 0; k < text.size(); ++k)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if (pc::font_8x8().glyph(static_cast<uint8_t>(text[k]))[y] & (0x80 >> x))
+                        dots.g.put_pixel(c.x + 8 * static_cast<int>(k) + x, c.y + y, 3);
+        EXPECT_EQ(drawn.picture(), dots.picture()) << c.what;
+        EXPECT_EQ(drawn.g.take_changed(), dots.g.take_changed()) << c.what;
+    }
+}
+
 TEST(GraphicsText, ACellIsDrawnAsItsDotsPixelByPixel) {
     // A cell drawn whole gives what putting each of its dots as a pixel gives, wherever the
     // screen's edges or the viewport cut it; an off-screen cell changes nothing.
@@ -428,10 +600,11 @@ TEST(GraphicsText, ACellIsDrawnAsItsDotsPixelByPixel) {
         {"over the bottom right corner", 15, 10, 9, 14, 0xC5, {0, 0, 19, 15, true}},
         {"taller than its font", 2, 0, 8, 16, 0xDB, {0, 0, 19, 15, true}},
         {"cut by the viewport", 0, 0, 9, 14, 0xDB, {4, 3, 9, 8, true}},
+        {"seven columns in the viewport", 0, 0, 8, 8, 0xDB, {4, 3, 10, 12, true}},
         {"beside an unclipped viewport", 3, -2, 9, 14, 0xDB, {4, 3, 9, 8, false}},
         {"far away", far, far, 9, 14, 0xDB, {0, 0, 19, 15, true}},
     };
-    for (const Case& c : cases) {
+    auto check = [](const Case& c, uint8_t ch) {
         const pc::Font& font = c.h == 8 ? pc::font_8x8() : pc::font_8x14();
         Screen cell, dots;
         for (Screen* s : {&cell, &dots}) {
@@ -439,12 +612,18 @@ TEST(GraphicsText, ACellIsDrawnAsItsDotsPixelByPixel) {
             s->g.set_viewport(c.vp.left, c.vp.top, c.vp.right, c.vp.bottom, c.vp.clip);
             s->g.take_changed();
         }
-        cell.g.put_cell(c.x, c.y, c.w, c.h, font, c.ch, 20);
+        cell.g.put_cell(c.x, c.y, c.w, c.h, font, ch, 20);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
-                dots.g.put_pixel(c.x + x, c.y + y, pc::cell_dot(font, c.ch, x, y) ? 20 : 0);
-        EXPECT_EQ(cell.picture(), dots.picture()) << c.what;
+                dots.g.put_pixel(c.x + x, c.y + y, pc::cell_dot(font, ch, x, y) ? 20 : 0);
+        EXPECT_EQ(cell.picture(), dots.picture()) << c.what << " " << int{ch};
         EXPECT_EQ(cell.g.take_changed(), dots.g.take_changed()) << c.what;
+    };
+    for (const Case& c : cases) check(c, c.ch);
+    // Every glyph whole, eight and nine dots wide.
+    for (int ch = 0; ch < 256; ++ch) {
+        check(cases[0], static_cast<uint8_t>(ch));
+        check(cases[1], static_cast<uint8_t>(ch));
     }
 }
 

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/font.h"
+#include "platform/textrender.h"
+
 namespace {
 
 using pc::TextCells;
@@ -129,6 +132,49 @@ TEST(TextCells, ControlBytesOfFileTextBecomeBlanks) {
         for (auto [lo, hi] : c.blanked)
             for (int b = lo; b <= hi; ++b) want[static_cast<size_t>(b)] = ' ';
         EXPECT_EQ(pc::blank_controls(all, c.where), want) << static_cast<int>(c.where);
+    }
+}
+
+TEST(TextCells, RenderedDotByDotInTheirAttributesColours) {
+    // Every character in every attribute, on each adapter's cell size, in both phases of the
+    // blink: each dot as its glyph (or the monochrome underline on the last row) says, in the
+    // colours of the attribute.
+    TextCells t;
+    for (int row = 1; row <= TextCells::rows; ++row)
+        for (int col = 1; col <= TextCells::cols; ++col) {
+            const int i = (row - 1) * TextCells::cols + (col - 1);
+            t.at(col, row) =
+                pc::Cell{static_cast<uint8_t>(i), static_cast<uint8_t>(i * 37 + i / 256)};
+        }
+    for (pc::Card card : {pc::Card::cga, pc::Card::ega, pc::Card::hercules, pc::Card::vga}) {
+        const pc::Adapter& a = pc::adapter_of(card);
+        const pc::Font& font = pc::font_for_height(a.cell_h);
+        for (bool blink_visible : {true, false}) {
+            pc::Framebuffer fb;
+            pc::render_text(t, a, blink_visible, fb);
+            for (int row = 1; row <= TextCells::rows; ++row)
+                for (int col = 1; col <= TextCells::cols; ++col) {
+                    const pc::Cell& c = t.at(col, row);
+                    int fg = c.attr & 0x0F, bg = (c.attr >> 4) & 0x07;
+                    bool underline = false;
+                    if (a.mono) {
+                        const int kind = c.attr & 0x77;
+                        fg = kind == 0x70 || kind == 0 ? 0 : (c.attr & 0x08) ? 15 : 7;
+                        bg = kind == 0x70 ? 7 : 0;
+                        underline = kind != 0x70 && kind != 0 && (c.attr & 0x07) == 1;
+                    }
+                    const bool dark = (c.attr & 0x80) && !blink_visible;
+                    for (int y = 0; y < a.cell_h; ++y)
+                        for (int x = 0; x < a.cell_w; ++x) {
+                            const bool on = !dark && (pc::cell_dot(font, c.ch, x, y) ||
+                                                      (underline && y == a.cell_h - 1));
+                            const int px =
+                                fb.at((col - 1) * a.cell_w + x, (row - 1) * a.cell_h + y);
+                            ASSERT_EQ(px, on ? fg : bg) << a.name << " cell " << col << "," << row
+                                                        << " dot " << x << "," << y;
+                        }
+                }
+        }
     }
 }
 
